@@ -1,0 +1,15 @@
+// The instruction encoder: one resolved statement to its 18-bit code.
+#pragma once
+
+#include <string>
+
+#include "source/statement_record.h"
+
+namespace vorel2 {
+
+/// The code as 18 characters "0" and "1", most significant first, built
+/// from the instruction and the operand values of pass 4; the empty text for
+/// directives and statements without an instruction.
+std::string encode_statement(const StatementRecord& statement);
+
+}  // namespace vorel2

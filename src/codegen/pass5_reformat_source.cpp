@@ -1,0 +1,86 @@
+#include "codegen/pass5_reformat_source.h"
+
+#include <algorithm>
+
+#include "codegen/listing_columns.h"
+#include "driver/helpers.h"
+#include "source/statement_record.h"
+
+namespace vorel2 {
+namespace {
+
+int length_of(const std::string& text) { return static_cast<int>(text.size()); }
+
+void append_operand(std::string& text, const char* separator, const std::string& operand) {
+  if (operand.empty()) return;
+  text.append(separator);
+  text.append(operand);
+}
+
+// The operand's value in brackets, where it is not written as itself.
+void append_value(std::string& text, const std::string& operand, const std::string& value) {
+  if (operand == value) return;
+  text.push_back('[');
+  text.append(value);
+  text.push_back(']');
+}
+
+void make_display_texts(StatementRecord& s) {
+  s.formatted = s.instruction;
+  append_operand(s.formatted, " ", s.operand1);
+  append_operand(s.formatted, ", ", s.operand2);
+
+  s.logformat = s.instruction;
+  append_operand(s.logformat, " ", s.operand1);
+  append_value(s.logformat, s.operand1, s.op1_value);
+  append_operand(s.logformat, ", ", s.operand2);
+  append_value(s.logformat, s.operand2, s.op2_value);
+}
+
+// Returns formatted_width; leaves logformat_width in the run.
+int write_display_texts(RunState& run) {
+  int formatted_width = 0;
+  InputFile pass4 = InputFile::open_for_reading("pass4.dat");
+  TextWriter pass5 = TextWriter::open_for_writing("pass5.dat");
+  do {
+    StatementRecord s = read_record(pass4, PassLayout::kPass4);
+    make_display_texts(s);
+    formatted_width = std::max(formatted_width, length_of(s.formatted));
+    run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
+    write_record(pass5, s, PassLayout::kPass5);
+  } while (!pass4.at_end());
+  pass4.close();
+  pass5.close();
+  return formatted_width;
+}
+
+void write_fmt_lines(RunState& run, int formatted_width) {
+  InputFile pass5 = InputFile::open_for_reading("pass5.dat");
+  TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
+  std::string line;
+  do {
+    StatementRecord s = read_record(pass5, PassLayout::kPass5);
+    line.clear();
+    append_label_part(line, s.label, run.label_width);
+    line.append(s.formatted);
+    append_comment(line, s.formatted, formatted_width, s.comment);
+    fmt.write_line(line);
+  } while (!pass5.at_end());
+  pass5.close();
+  fmt.close();
+}
+
+}  // namespace
+
+void write_reformatted_source(RunState& run) {
+  write_pass_heading(run.console, "PASS 5 - Writing reformatted DVL file to <dvl_name>.fmt");
+  run.label_width = 0;
+  run.logformat_width = 0;
+  for (const LabelRow& row : run.labels.rows) {
+    run.label_width = std::max(run.label_width, length_of(row.label));
+  }
+  int formatted_width = write_display_texts(run);
+  write_fmt_lines(run, formatted_width);
+}
+
+}  // namespace vorel2

@@ -1,0 +1,47 @@
+// The state of one run of the assembler: the names, the file stage, the error
+// flag and the tables that outlive a single pass. One object per run, handed
+// to every pass, so that a whole run can be repeated in-process.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "driver/platform.h"
+#include "source/constant_table.h"
+#include "symbols/label_table.h"
+#include "symbols/register_name_table.h"
+
+namespace vorel2 {
+
+struct OutputNames {
+  std::string log_name, coe_name, vhd_name, v_name, m_name, fmt_name, hex_name, dec_name;
+};
+
+/// 1025 texts of five upper-case hex digits; the writers read entries 0 to 1023.
+struct ProgramMemory {
+  ProgramMemory() { entries.fill("00000"); }
+  std::array<std::string, 1025> entries;
+};
+
+struct RunState {
+  explicit RunState(TextWriter& console_writer) : console(console_writer) {}
+
+  TextWriter& console;
+  const std::string version_text = "1.20";
+  std::string source_name;
+  std::string output_base;
+  OutputNames names;
+  std::string file_stage;
+  bool error_found = false;
+
+  RegisterNameTable registers;
+  ConstantTable constants;
+  LabelTable labels;
+  ProgramMemory memory;
+
+  // Column widths measured by pass 5 and used by the log of pass 6.
+  int label_width = 0;
+  int logformat_width = 0;
+};
+
+}  // namespace vorel2

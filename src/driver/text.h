@@ -1,0 +1,31 @@
+// Text conventions shared by every pass: trimming, case changes and the
+// fixed-width hexadecimal and number texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorel2 {
+
+/// The text without its leading and trailing blanks and TABs.
+std::string trim_blanks(std::string_view text);
+/// Letters a to z become A to Z; nothing else changes.
+std::string upper_case(std::string_view text);
+/// Letters A to Z become a to z; nothing else changes.
+std::string lower_case(std::string_view text);
+/// Upper-case hexadecimal digits of a non-negative value, no leading zeros.
+std::string hex_text(long value);
+/// The value as an unsigned 16-bit number, at least two hex digits.
+std::string hex2_text(long value);
+/// The value as an unsigned 16-bit number, at least three hex digits.
+std::string hex3_text(long value);
+/// Sign position (blank or "-") and decimal digits, no trailing blank.
+std::string number_text(long value);
+/// True for one of "0123456789ABCDEF" (upper case only).
+inline bool is_hex_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+/// True when every character is an upper-case hexadecimal digit.
+bool all_hex_digits(std::string_view text);
+
+}  // namespace vorel2

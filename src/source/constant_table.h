@@ -1,0 +1,33 @@
+// The ConstantTable: constant labels and their two-digit values, filled by
+// the CONSTANT directives of pass 2 and read by pass 4.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/platform.h"
+
+namespace vorel2 {
+
+struct ConstantRow {
+  std::string label;
+  std::string value;  // two upper-case hex digits
+};
+
+struct ConstantTable {
+  const int capacity = 300;
+  std::vector<ConstantRow> rows;  // rows 1 to constant_count, in source order
+
+  int constant_count() const { return static_cast<int>(rows.size()); }
+};
+
+/// The value of the first of rows 1 to n whose label equals `label` exactly;
+/// empty when none does.
+std::string find_constant(const ConstantTable& table, std::string_view label, int n);
+
+/// Writes "constant.txt": the listing of the table, or the three-line note
+/// that the program has no constants.
+void write_constant_listing(const ConstantTable& table);
+
+}  // namespace vorel2

@@ -1,0 +1,24 @@
+#include "source/pass1_read_source.h"
+
+#include "source/source_reader.h"
+#include "source/statement_record.h"
+
+namespace vorel2 {
+
+void read_source(RunState& run, InputFile& source) {
+  // The banner's last empty line stands before this heading.
+  run.console.write_line("PASS 1 - Reading input DVL file");
+  run.console.write_line("");
+
+  TextWriter pass1 = TextWriter::open_for_writing("pass1.dat");
+  do {
+    std::string line = read_source_line(source);
+    if (line.empty()) continue;
+    run.console.write_line(line);
+    write_record(pass1, split_statement(line), PassLayout::kPass1);
+  } while (!source.at_end());
+  source.close();
+  pass1.close();
+}
+
+}  // namespace vorel2

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace vorel2 {
+
+/// Pass 2: echoes and checks every statement of "pass1.dat" (label,
+/// mnemonic, operand count, fixed operand words, directives), upper-cases
+/// what the checks name, writes "pass2.dat", fills the ConstantTable and
+/// writes "constant.txt". Stops after the first faulty statement.
+void check_statements(RunState& run);
+
+}  // namespace vorel2

@@ -1,0 +1,34 @@
+// The StatementRecord and the PassFiles that carry statements from pass to
+// pass: one tagged line per field, the fields and their order fixed per file.
+#pragma once
+
+#include <string>
+
+#include "driver/platform.h"
+
+namespace vorel2 {
+
+struct StatementRecord {
+  std::string address, label, formatted, logformat, instruction, operand1,
+      op1_value, operand2, op2_value, comment;
+};
+
+/// The field layouts of "pass1.dat" to "pass5.dat".
+enum class PassLayout {
+  kPass1,  // label, instruction, operand1, operand2, comment
+  kPass2,  // the same five fields
+  kPass3,  // address, then the five
+  kPass4,  // address, label, instruction, operand1, op1_value, operand2, op2_value, comment
+  kPass5,  // address, label, formatted, logformat, then the seven of pass 4
+};
+
+/// Writes the 12-character tag and the value as one line.
+void write_field(TextWriter& file, const char* tag, const std::string& value);
+/// One line less its first 12 characters; the tag is not compared.
+std::string read_field(InputFile& file);
+
+void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout);
+/// Reads a whole record in the layout's field order.
+StatementRecord read_record(InputFile& file, PassLayout layout);
+
+}  // namespace vorel2

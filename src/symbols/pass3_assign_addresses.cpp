@@ -1,0 +1,94 @@
+#include "symbols/pass3_assign_addresses.h"
+
+#include "driver/helpers.h"
+#include "driver/text.h"
+#include "source/statement_record.h"
+
+namespace vorel2 {
+namespace {
+
+constexpr int kMemorySize = 1024;
+
+void report(RunState& run, std::initializer_list<std::string_view> lines) {
+  run.console.write_line("");
+  for (std::string_view line : lines) run.console.write_line(line);
+  run.error_found = true;
+}
+
+void report_memory_exceeded(RunState& run) {
+  report(run,
+         {"ERROR - Program has exceeded available memory space of 1024 instructions.",
+          "        Ensure that any ADDRESS directives are not preventing program fitting,",
+          "        or reduce the size of the DVL program.",
+          "        For large tasks, consider using multiple VOREL-II macros to share the",
+          "        workload, or investigate block memory paging techniques."});
+}
+
+// Returns the address text of the statement and moves the counter.
+std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
+  std::string address = address_counter > kMemorySize - 1 ? "3FF" : hex3_text(address_counter);
+  const std::string& m = s.instruction;
+  if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
+  if (m != "ADDRESS") {
+    ++address_counter;
+    return address;
+  }
+  int target = hex_value(s.operand1);
+  if (target < address_counter) {
+    report(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
+                 "        a backwards skip in the memory map.",
+                 "        Current address at this point is " + hex3_text(address_counter)});
+  } else {
+    address_counter = target;
+  }
+  return s.operand1;
+}
+
+void store_label(RunState& run, const std::string& label, const std::string& address) {
+  LabelTable& table = run.labels;
+  if (table.label_count() >= table.capacity) {
+    run.console.write_line("");
+    run.console.write_line("ERROR - DVL file contains too many labels.");
+    run.console.write_text("        Assembler supports a maximum of ");
+    run.console.write_number(table.capacity);
+    run.console.write_line(" labels.");
+    run.error_found = true;
+    return;
+  }
+  table.rows.push_back({label, address});
+  // The search covers the rows before the new one and stops at the first
+  // duplicate, or after row 1 when this statement already has an error.
+  for (std::size_t i = 0; i + 1 < table.rows.size(); ++i) {
+    if (table.rows[i].label == label) {
+      report(run, {"ERROR - Duplicate label specified: " + label,
+                   "        All labels must be unique."});
+    }
+    if (run.error_found) break;
+  }
+}
+
+}  // namespace
+
+void assign_addresses(RunState& run) {
+  write_pass_heading(run.console, "PASS 3 - Resolving addresses and line labels");
+  InputFile pass2 = InputFile::open_for_reading("pass2.dat");
+  TextWriter pass3 = TextWriter::open_for_writing("pass3.dat");
+  int address_counter = 0;
+  run.labels.rows.clear();
+  do {
+    StatementRecord s = read_record(pass2, PassLayout::kPass2);
+    run.console.write_line(statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
+    if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
+      report_memory_exceeded(run);
+      break;
+    }
+    s.address = place_statement(run, s, address_counter);
+    if (!s.label.empty()) store_label(run, s.label, s.address);
+    write_record(pass3, s, PassLayout::kPass3);
+  } while (!run.error_found && !pass2.at_end());
+  pass2.close();
+  pass3.close();
+  write_label_listing(run.labels);
+}
+
+}  // namespace vorel2

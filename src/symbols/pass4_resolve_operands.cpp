@@ -1,0 +1,232 @@
+#include "symbols/pass4_resolve_operands.h"
+
+#include <optional>
+
+#include "driver/helpers.h"
+#include "driver/text.h"
+#include "source/statement_record.h"
+
+namespace vorel2 {
+namespace {
+
+const char kDefaultNames[] = "        Default register names are in the range 's00' to 's1F'.";
+const char kNameregReplaces[] = "        Note that NAMEREG directive replaces the default name,";
+const char kConsistent[] =
+    "        so check that user defined register names are consistant.";
+const char kRegistersCaseSensitive[] = "        User defined register names are case sensitive.";
+const char kConstantsDefined[] = "        Constant labels are defined using the CONSTANT directive.";
+const char kAllCaseSensitive[] = "        All user defined labels and names are case sensitive.";
+const char kRangeFF[] = "        in the range '00' to 'FF'.";
+const char kBracketedOrConstant[] = "        in brackets or a constant label.";
+const char kPortMayBeRegister[] =
+    "        The second operand may also be a valid register name enclosed";
+const char kPortDefaultNames[] =
+    "        Default register names are in the range '(s00)' to '(s1F)'.";
+const char kPortNameregReplaces[] = "        Note that NAMEREG directive replaces the default name.";
+
+void write_lines(RunState& run, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) run.console.write_line(line);
+  run.error_found = true;
+}
+
+// A report of this pass: an empty line, then its lines.
+void report(RunState& run, std::initializer_list<std::string_view> lines) {
+  run.console.write_line("");
+  write_lines(run, lines);
+}
+
+bool is_one_of(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (word == w) return true;
+  }
+  return false;
+}
+
+// First character lower case, the other two upper case: how a default
+// register name is stored.
+std::string default_case_form(const std::string& name) {
+  return lower_case(name.substr(0, 1)) + upper_case(name.substr(1));
+}
+
+// A register by its name as written, or for three characters by its
+// default-case form, which then replaces the text.
+std::optional<int> find_register_operand(const RunState& run, std::string& operand) {
+  int n = find_register(run.registers, operand);
+  if (n >= 0) return n;
+  if (operand.size() != 3) return std::nullopt;
+  std::string form = default_case_form(operand);
+  n = find_register(run.registers, form);
+  if (n < 0) return std::nullopt;
+  operand = form;
+  return n;
+}
+
+std::optional<int> resolve_register(RunState& run, std::string& operand, std::string& value) {
+  std::optional<int> n = find_register_operand(run, operand);
+  if (n) {
+    value = register_value_text(*n);
+  } else {
+    report(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
+                 kConsistent, kRegistersCaseSensitive});
+  }
+  return n;
+}
+
+// A short operand as an absolute two-digit value; the validator writes the
+// first lines of the report.
+bool resolve_absolute_value(RunState& run, std::string& operand, std::string& value) {
+  std::string upper = upper_case(operand);
+  if (!check_constant_text(run.console, upper)) return false;
+  operand = upper;
+  value = upper;
+  return true;
+}
+
+void resolve_jump_target(RunState& run, StatementRecord& s) {
+  bool conditional = !s.operand2.empty();
+  std::string& target = conditional ? s.operand2 : s.operand1;
+  std::string& value = conditional ? s.op2_value : s.op1_value;
+  if (conditional) s.op1_value = s.operand1;
+  if (std::optional<std::string> address = find_label(run.labels, target)) {
+    value = *address;
+    return;
+  }
+  if (!check_name_text(run.console, target)) {
+    write_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
+                      "'3FF'."});
+    return;
+  }
+  if (!check_address_text(run.console, target)) {
+    write_lines(run, {"        Provide an absolute address or matching label.",
+                      "        Note that labels are case sensitive.",
+                      "        Absolute address must be in range '000' to '3FF'"});
+    return;
+  }
+  target = upper_case(target);
+  value = target;
+}
+
+void resolve_arithmetic(RunState& run, StatementRecord& s) {
+  resolve_register(run, s.operand1, s.op1_value);
+  if (std::optional<int> n = find_register_operand(run, s.operand2)) {
+    s.op2_value = register_value_text(*n);
+    return;
+  }
+  std::string constant =
+      find_constant(run.constants, s.operand2, run.constants.constant_count());
+  if (!constant.empty()) {
+    s.op2_value = constant;
+    return;
+  }
+  if (s.operand2.size() < 3) {
+    if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
+    write_lines(run, {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+                      "        The second operand may also be a valid register name or",
+                      "        constant label. Default register names are in the range",
+                      "        's00' to 's1F'.", kNameregReplaces, kConsistent,
+                      kConstantsDefined, kAllCaseSensitive});
+    return;
+  }
+  report(run, {"ERROR - Invalid second operand: " + s.operand2,
+               "        This does not match a valid register name or",
+               "        constant label. It is also invalid as an absolute value.",
+               kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
+               "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+               kAllCaseSensitive});
+}
+
+void resolve_register_port(RunState& run, StatementRecord& s) {
+  std::string name = trim_blanks(std::string_view(s.operand2).substr(1, s.operand2.size() - 2));
+  s.operand2 = "(" + name + ")";
+  if (std::optional<int> n = find_register_operand(run, name)) {
+    s.operand2 = "(" + name + ")";
+    s.op2_value = "(" + register_value_text(*n) + ")";
+    return;
+  }
+  report(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
+               "        This does not match a valid register name.", kDefaultNames,
+               kNameregReplaces, kConsistent, kRegistersCaseSensitive});
+}
+
+void resolve_port(RunState& run, StatementRecord& s) {
+  resolve_register(run, s.operand1, s.op1_value);
+  const std::string& port = s.operand2;
+  if (port.size() >= 2 && port.front() == '(' && port.back() == ')') {
+    resolve_register_port(run, s);
+    return;
+  }
+  std::string constant = find_constant(run.constants, port, run.constants.constant_count());
+  if (!constant.empty()) {
+    s.op2_value = constant;
+    return;
+  }
+  if (port.size() < 3) {
+    if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
+    write_lines(run, {"        Absolute port address must be specified as 2-digits hexadecimal",
+                      kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+                      kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
+    return;
+  }
+  report(run, {"ERROR - Invalid port address: " + port,
+               "        This does not match a valid constant label.",
+               "        It is also invalid as an absolute port address.", kConstantsDefined,
+               "        Absolute port addresses must be specified as 2-digits hexadecimal",
+               kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+               kPortNameregReplaces, kAllCaseSensitive});
+}
+
+void apply_namereg(RunState& run, StatementRecord& s) {
+  std::optional<int> n = resolve_register(run, s.operand1, s.op1_value);
+  if (!n) return;
+  if (find_register(run.registers, s.operand2) >= 0) {
+    report(run, {"ERROR - Duplicate register name: " + s.operand2,
+                 "        Name provided already matches an existing name for a register."});
+    return;
+  }
+  if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
+    report(run, {"ERROR - New register name identical to constant label: " + s.operand2,
+                 "        Name provided already matches a named constant.",
+                 "        Note that CONSTANT directive providing identical name",
+                 "        may be located anywhere in the DVL file."});
+    return;
+  }
+  run.registers.names[static_cast<std::size_t>(*n)] = s.operand2;
+  s.op2_value = s.operand2;
+}
+
+void resolve_statement(RunState& run, StatementRecord& s) {
+  const std::string& m = s.instruction;
+  if (m == "JUMP" || m == "CALL") {
+    resolve_jump_target(run, s);
+  } else if (is_one_of(m, {"SR0", "SR1", "SRX", "SRA", "RR", "SL0", "SL1", "SLX", "SLA", "RL"})) {
+    resolve_register(run, s.operand1, s.op1_value);
+  } else if (is_one_of(m, {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"})) {
+    resolve_arithmetic(run, s);
+  } else if (m == "INPUT" || m == "OUTPUT") {
+    resolve_port(run, s);
+  } else if (m == "NAMEREG") {
+    apply_namereg(run, s);
+  } else if (!m.empty()) {
+    s.op1_value = s.operand1;
+    s.op2_value = s.operand2;
+  }
+}
+
+}  // namespace
+
+void resolve_operands(RunState& run) {
+  write_pass_heading(run.console, "PASS 4 - Resolving Operands");
+  InputFile pass3 = InputFile::open_for_reading("pass3.dat");
+  TextWriter pass4 = TextWriter::open_for_writing("pass4.dat");
+  do {
+    StatementRecord s = read_record(pass3, PassLayout::kPass3);
+    run.console.write_line(s.address + " " +
+                           statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
+    resolve_statement(run, s);
+    write_record(pass4, s, PassLayout::kPass4);
+  } while (!run.error_found && !pass3.at_end());
+  pass3.close();
+  pass4.close();
+}
+
+}  // namespace vorel2

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace vorel2 {
+
+/// Pass 4: resolves every operand of "pass3.dat" to a register, constant,
+/// port or program address, applies NAMEREG in source order, rewrites the
+/// operand texts it normalises and writes "pass4.dat". Stops after the first
+/// statement with an unresolvable operand.
+void resolve_operands(RunState& run);
+
+}  // namespace vorel2

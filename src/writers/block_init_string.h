@@ -1,0 +1,26 @@
+// Block tags of the HDL templates and their 64-digit initialisation texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "driver/run_state.h"
+
+namespace vorel2 {
+
+struct BlockTag {
+  bool parity;  // the fifth character of the tag text is "P"
+  int index;    // data blocks 0 to 63, parity blocks 0 to 7
+};
+
+/// The kind and block of a tag text, or nothing when its index characters
+/// (the last two, or the whole text when shorter) are not upper-case hex
+/// digits or name a block beyond address 1023.
+std::optional<BlockTag> parse_block_tag(std::string_view tag_text);
+
+/// The 64 upper-case hex digits of the tag's block, most significant first.
+/// Throws FatalError 9 for a tag that parse_block_tag refuses.
+std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text);
+
+}  // namespace vorel2

@@ -1,0 +1,20 @@
+#include "writers/pass11_memory_dumps.h"
+
+#include "driver/helpers.h"
+
+namespace vorel2 {
+
+void write_memory_dumps(RunState& run) {
+  write_pass_heading(run.console, "PASS 11 - Writing memory definition files '" +
+                                      run.names.hex_name + "' and '" + run.names.dec_name + "'.");
+  TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);
+  TextWriter dec = TextWriter::open_for_writing(run.names.dec_name);
+  for (std::size_t a = 0; a < 1024; ++a) {
+    hex.write_line(run.memory.entries[a]);
+    dec.write_number_line(hex5_value(run.memory.entries[a]));
+  }
+  hex.close();
+  dec.close();
+}
+
+}  // namespace vorel2
