@@ -42,8 +42,9 @@ int write_display_texts(RunState& run) {
   int formatted_width = 0;
   InputFile pass4 = InputFile::open_for_reading("pass4.dat");
   TextWriter pass5 = TextWriter::open_for_writing("pass5.dat");
+  StatementRecord s;
   do {
-    StatementRecord s = read_record(pass4, PassLayout::kPass4);
+    read_record(pass4, PassLayout::kPass4, s);
     make_display_texts(s);
     formatted_width = std::max(formatted_width, length_of(s.formatted));
     run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
@@ -57,9 +58,10 @@ int write_display_texts(RunState& run) {
 void write_fmt_lines(RunState& run, int formatted_width) {
   InputFile pass5 = InputFile::open_for_reading("pass5.dat");
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
+  StatementRecord s;
   std::string line;
   do {
-    StatementRecord s = read_record(pass5, PassLayout::kPass5);
+    read_record(pass5, PassLayout::kPass5, s);
     line.clear();
     append_label_part(line, s.label, run.label_width);
     line.append(s.formatted);

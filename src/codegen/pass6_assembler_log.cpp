@@ -44,9 +44,10 @@ void write_assembler_log(RunState& run) {
   InputFile pass5 = InputFile::open_for_reading("pass5.dat");
   TextWriter log = TextWriter::open_for_writing(run.names.log_name);
   write_header(run, log);
+  StatementRecord s;
   std::string line;
   do {
-    StatementRecord s = read_record(pass5, PassLayout::kPass5);
+    read_record(pass5, PassLayout::kPass5, s);
     std::string bits = encode_statement(s);
     std::string code = bits.empty() ? std::string() : bits_to_hex5(bits);
     build_line(run, s, code, line);

@@ -210,25 +210,32 @@ bool InputFile::fill() {
 }
 
 std::string InputFile::read_line() {
-  if (at_end()) throw FatalError{62};
   std::string line;
+  read_line(line);
+  return line;
+}
+
+void InputFile::read_line(std::string& line) {
+  if (at_end()) throw FatalError{62};
+  line.clear();
   while (!at_end()) {
-    // Scan the buffered bytes for the next CR or Ctrl-Z in one go.
-    std::size_t stop = pos_;
-    while (stop < end_ && buffer_[stop] != '\r' && buffer_[stop] != kCtrlZ) {
-      ++stop;
+    // Take the buffered bytes up to the next CR or Ctrl-Z in one piece.
+    const char* begin = buffer_.data() + pos_;
+    const char* stop = begin;
+    const char* limit = buffer_.data() + end_;
+    while (stop != limit && *stop != '\r' && *stop != kCtrlZ) ++stop;
+    std::size_t first = line.size();
+    line.append(begin, stop);
+    if (line.find('\0', first) != std::string::npos) {
+      std::erase(line, '\0');
     }
-    for (std::size_t i = pos_; i < stop; ++i) {
-      if (buffer_[i] != '\0') line.push_back(buffer_[i]);
-    }
-    pos_ = stop;
+    pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_) continue;  // refill and go on with the same line
     if (buffer_[pos_] == kCtrlZ) break;
     ++pos_;  // the CR
     if (!at_end() && buffer_[pos_] == '\n') ++pos_;
     break;
   }
-  return line;
 }
 
 void InputFile::close() {

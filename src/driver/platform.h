@@ -96,6 +96,8 @@ class InputFile {
   /// NUL bytes are dropped; a lone LF stays in the text. Throws 62 when
   /// nothing at all is left.
   std::string read_line();
+  /// The same into `line`, reusing its storage.
+  void read_line(std::string& line);
   void close();
 
  private:

@@ -127,8 +127,9 @@ void check_statements(RunState& run) {
   InputFile pass1 = InputFile::open_for_reading("pass1.dat");
   TextWriter pass2 = TextWriter::open_for_writing("pass2.dat");
   run.constants.rows.clear();
+  StatementRecord s;
   do {
-    StatementRecord s = read_record(pass1, PassLayout::kPass1);
+    read_record(pass1, PassLayout::kPass1, s);
     run.console.write_line(statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
     check_labels(run, s);
     s.instruction = upper_case(s.instruction);

@@ -1,5 +1,6 @@
 #include "source/statement_record.h"
 
+#include <algorithm>
 #include <span>
 
 namespace vorel2 {
@@ -47,8 +48,14 @@ void write_field(TextWriter& file, const char* tag, const std::string& value) {
 }
 
 std::string read_field(InputFile& file) {
-  std::string line = file.read_line();
-  return line.size() > 12 ? line.substr(12) : std::string();
+  std::string value;
+  read_field(file, value);
+  return value;
+}
+
+void read_field(InputFile& file, std::string& value) {
+  file.read_line(value);
+  value.erase(0, std::min<std::size_t>(12, value.size()));
 }
 
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout) {
@@ -57,8 +64,13 @@ void write_record(TextWriter& file, const StatementRecord& record, PassLayout la
 
 StatementRecord read_record(InputFile& file, PassLayout layout) {
   StatementRecord record;
-  for (const Field& f : fields_of(layout)) record.*(f.member) = read_field(file);
+  read_record(file, layout, record);
   return record;
+}
+
+void read_record(InputFile& file, PassLayout layout, StatementRecord& record) {
+  for (const Field& f : fields_of(PassLayout::kPass5)) (record.*(f.member)).clear();
+  for (const Field& f : fields_of(layout)) read_field(file, record.*(f.member));
 }
 
 }  // namespace vorel2

@@ -26,9 +26,14 @@ enum class PassLayout {
 void write_field(TextWriter& file, const char* tag, const std::string& value);
 /// One line less its first 12 characters; the tag is not compared.
 std::string read_field(InputFile& file);
+/// The same into `value`, reusing its storage.
+void read_field(InputFile& file, std::string& value);
 
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout);
 /// Reads a whole record in the layout's field order.
 StatementRecord read_record(InputFile& file, PassLayout layout);
+/// The same into `record`, reusing the storage of its fields; the fields
+/// that the layout does not hold are emptied.
+void read_record(InputFile& file, PassLayout layout, StatementRecord& record);
 
 }  // namespace vorel2

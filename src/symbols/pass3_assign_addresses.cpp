@@ -75,8 +75,9 @@ void assign_addresses(RunState& run) {
   TextWriter pass3 = TextWriter::open_for_writing("pass3.dat");
   int address_counter = 0;
   run.labels.rows.clear();
+  StatementRecord s;
   do {
-    StatementRecord s = read_record(pass2, PassLayout::kPass2);
+    read_record(pass2, PassLayout::kPass2, s);
     run.console.write_line(statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
     if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
       report_memory_exceeded(run);

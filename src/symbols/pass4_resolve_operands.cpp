@@ -218,8 +218,9 @@ void resolve_operands(RunState& run) {
   write_pass_heading(run.console, "PASS 4 - Resolving Operands");
   InputFile pass3 = InputFile::open_for_reading("pass3.dat");
   TextWriter pass4 = TextWriter::open_for_writing("pass4.dat");
+  StatementRecord s;
   do {
-    StatementRecord s = read_record(pass3, PassLayout::kPass3);
+    read_record(pass3, PassLayout::kPass3, s);
     run.console.write_line(s.address + " " +
                            statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
     resolve_statement(run, s);
