@@ -1,0 +1,93 @@
+// Whole runs in-process: each run starts from fresh tables, so runs can be
+// repeated (as a fuzzer does) without one leaking into the next.
+#include "driver/run_assembler.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InProcessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    char name[] = "/tmp/vorel2-run-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+    fs::current_path(dir_);
+    write("ROM_form.coe", "memory_initialization_radix=16;\n");
+    write("ROM_form.vhd", "{begin template}\n-- {name} {00}\n");
+    write("ROM_form.v", "{begin template}\n// {name} {00}\n");
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  static void write(const std::string& name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::string read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static int run(const std::string& tail, std::string* console_text) {
+    vorel2::TextWriter console = vorel2::TextWriter::capture(console_text);
+    return vorel2::run_assembler(tail, console);
+  }
+
+ private:
+  fs::path previous_;
+  fs::path dir_;
+};
+
+TEST_F(InProcessRun, RepeatedRunsGiveIdenticalResults) {
+  write("prog.dvl", "start: LOAD s00, 05 ; go\nJUMP start\n");
+  std::string first, second;
+  ASSERT_EQ(run("prog", &first), 0);
+  std::string first_log = read("prog.log");
+  ASSERT_EQ(run("prog", &second), 0);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first_log, read("prog.log"));
+  EXPECT_NE(first.find("VOREL2 successful."), std::string::npos);
+}
+
+TEST_F(InProcessRun, RenamesAndTablesDoNotOutliveTheirRun) {
+  // The first run renames s05 and defines a constant and a label; the second
+  // uses the default name and the same names again, which only a fresh
+  // RegisterNameTable, ConstantTable and LabelTable accept.
+  write("one.dvl", "CONSTANT max, 10\nNAMEREG s05, count\nhere: LOAD count, max\n");
+  write("two.dvl", "CONSTANT max, 20\nhere: LOAD s05, max\n");
+  std::string console_one, console_two;
+  ASSERT_EQ(run("one", &console_one), 0) << console_one;
+  ASSERT_EQ(run("two", &console_two), 0) << console_two;
+  EXPECT_NE(read("two.hex").find("00520"), std::string::npos);
+}
+
+TEST_F(InProcessRun, ExitStatusTellsSuccessErrorsAndUsage) {
+  write("bad.dvl", "FOO s00\n");
+  std::string console;
+  EXPECT_EQ(run("", &console), 2);
+  EXPECT_EQ(run("bad", &console), 1);
+  EXPECT_EQ(run("missing", &console), 1);
+  write("good.dvl", "RETURN\n");
+  EXPECT_EQ(run("good", &console), 0);
+}
+
+TEST_F(InProcessRun, CapturedConsoleIsNeverCleared) {
+  std::string console;
+  run("", &console);
+  EXPECT_EQ(console.find('\x1b'), std::string::npos);
+  EXPECT_EQ(console.rfind("VOREL2  v1.20.", 0), 0u);
+}
+
+}  // namespace
