@@ -1,0 +1,211 @@
+// Cutting a source line into label, instruction, operands and comment, and
+// reading source lines character by character.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "driver/platform.h"
+#include "source/source_reader.h"
+#include "source/statement_record.h"
+
+namespace vorel2 {
+namespace {
+
+using namespace std::string_literals;
+
+struct SplitCase {
+  std::string line, label, instruction, operand1, operand2, comment;
+};
+
+void expect_split(const SplitCase& c) {
+  StatementRecord r = split_statement(c.line);
+  SCOPED_TRACE("line \"" + c.line + "\"");
+  EXPECT_EQ(c.label, r.label);
+  EXPECT_EQ(c.instruction, r.instruction);
+  EXPECT_EQ(c.operand1, r.operand1);
+  EXPECT_EQ(c.operand2, r.operand2);
+  EXPECT_EQ(c.comment, r.comment);
+  // Pass 1 sets nothing else.
+  EXPECT_EQ("", r.address);
+  EXPECT_EQ("", r.formatted);
+  EXPECT_EQ("", r.logformat);
+  EXPECT_EQ("", r.op1_value);
+  EXPECT_EQ("", r.op2_value);
+}
+
+TEST(SplitStatement, TheFieldsOfTypicalLines) {
+  const std::vector<SplitCase> cases = {
+      {"loop: LOAD s00, 05 ; start", "loop", "LOAD", "s00", "05", "; start"},
+      {"     RETURN", "", "RETURN", "", "", ""},
+      {"; only a comment", "", "", "", "", "; only a comment"},
+      {"here:", "here", "", "", "", ""},
+      {"JUMP NZ,loop", "", "JUMP", "NZ", "loop", ""},
+      {"LOAD\ts01,s02", "", "LOAD", "s01", "s02", ""},
+      {"ADD s00, s01, s02", "", "ADD", "s00", "s01, s02", ""},
+      {"a;b:c", "", "a", "", "", ";b:c"},
+      {"x : y z", "x", "y", "z", "", ""},
+      {"load s00,0a", "", "load", "s00", "0a", ""},
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, EmptyAndBlankLinesGiveEmptyFields) {
+  const std::vector<SplitCase> cases = {
+      {"", "", "", "", "", ""},
+      {"   ", "", "", "", "", ""},
+      {"\t\t", "", "", "", "", ""},
+      {" \t \t ", "", "", "", "", ""},
+      {":", "", "", "", "", ""},
+      {" : ", "", "", "", "", ""},
+      {",", "", ",", "", "", ""},  // a lone comma is the instruction
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, CommentIsKeptWhole) {
+  const std::vector<SplitCase> cases = {
+      {"RETURN ; done   ", "", "RETURN", "", "", "; done   "},  // trailing blanks stay
+      {"LOAD s00, 01   \t;c", "", "LOAD", "s00", "01", ";c"},  // blanks before ";" go
+      {";", "", "", "", "", ";"},
+      {"lbl:;c", "lbl", "", "", "", ";c"},
+      {";a;b, c: d\t", "", "", "", "", ";a;b, c: d\t"},
+      {"  ;\t indented", "", "", "", "", ";\t indented"},
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, LabelIsTheTextBeforeTheFirstColon) {
+  const std::vector<SplitCase> cases = {
+      {"\tlabel\t:\tRETURN\tZ", "label", "RETURN", "Z", "", ""},
+      {"a:b:c", "a", "b:c", "", "", ""},
+      {"my label: x", "my label", "x", "", "", ""},  // judged by pass 2, not here
+      {":RETURN", "", "RETURN", "", "", ""},
+      {"Loop:load S0a, 3f", "Loop", "load", "S0a", "3f", ""},  // no case change
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, InstructionEndsAtTheFirstBlankOrTab) {
+  const std::vector<SplitCase> cases = {
+      {"LOAD\t s00", "", "LOAD", "s00", "", ""},
+      {"LOAD \ts00", "", "LOAD", "s00", "", ""},
+      {"ENABLE  INTERRUPT", "", "ENABLE", "INTERRUPT", "", ""},
+      {"x y z w", "", "x", "y z w", "", ""},
+      {"LOAD,s00", "", "LOAD,s00", "", "", ""},
+      {"RETURN\t", "", "RETURN", "", "", ""},
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, OperandsAreCutAtTheFirstCommaAndTrimmed) {
+  const std::vector<SplitCase> cases = {
+      {"LOAD\t\ts00 ,\t05\t", "", "LOAD", "s00", "05", ""},
+      {"JUMP , loop", "", "JUMP", "", "loop", ""},
+      {"SR0 ,s01", "", "SR0", "", "s01", ""},
+      {"LOAD s01,", "", "LOAD", "s01", "", ""},
+      {"LOAD s01, ", "", "LOAD", "s01", "", ""},
+      {"LOAD s00\t,05", "", "LOAD", "s00", "05", ""},
+      {"OUTPUT s00, ( s05 )", "", "OUTPUT", "s00", "( s05 )", ""},
+      {"ADD a,,b", "", "ADD", "a", ",b", ""},
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+TEST(SplitStatement, OnlyBlanksAndTabsAreTrimmed) {
+  const std::vector<SplitCase> cases = {
+      {"\0LOAD s00, 01"s, "", "\0LOAD"s, "s00", "01", ""},
+      {"LO\0AD s\0""00, 0\0""1 ;c\0"s, "", "LO\0AD"s, "s\0""00"s, "0\0""1"s, ";c\0"s},
+      {"\vRETURN", "", "\vRETURN", "", "", ""},
+  };
+  for (const SplitCase& c : cases) expect_split(c);
+}
+
+// Source files in a fresh temporary directory, removed afterwards.
+class SourceLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vorel2-source-XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    dir_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Every line that read_source_line gives until the file is at its end.
+  std::vector<std::string> lines_of(const std::string& bytes) {
+    std::string name = (dir_ / "prog.dvl").string();
+    {
+      std::ofstream out(name, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    InputFile file = InputFile::open_for_reading(name);
+    std::vector<std::string> lines;
+    do {
+      lines.push_back(read_source_line(file));
+    } while (!file.at_end());
+    return lines;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(SourceLineTest, LineEndsOfEveryKind) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      // CR LF: the LF is read on its own as a line and removed.
+      {"a\r\nb\r\n", {"a", "", "b", ""}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "", "b"}},  // no final line end
+      {"a\rb", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"last", {"last"}},
+      {"\n\nx\n", {"", "", "x"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\r", {""}},
+      {"a\0b\n"s, {"a\0b"s}},  // NUL bytes stay in a source line
+      {" \t \r\n", {" \t ", ""}},
+      {"A\x1A" "B\r\n", {"A"}},  // Ctrl-Z ends the file
+      {"A\r\n\x1A" "B", {"A", ""}},
+      {"A\r\x1A", {"A"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.lines, lines_of(c.bytes)) << "bytes \"" << c.bytes << "\"";
+  }
+}
+
+TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
+  std::string line;
+  for (int i = 0; i < 70000; ++i) line.push_back(static_cast<char>('a' + i % 26));
+  EXPECT_EQ((std::vector<std::string>{line, "x"}), lines_of(line + "\nx"));
+  std::string thousand(1000, 'k');
+  EXPECT_EQ((std::vector<std::string>{thousand, ""}), lines_of(thousand + "\r\n"));
+}
+
+TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {
+  for (const std::string& bytes : {""s, "\x1A"s, "\x1A" "LOAD s00, 01\r\n"s}) {
+    std::string name = (dir_ / "empty.dvl").string();
+    {
+      std::ofstream out(name, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    InputFile file = InputFile::open_for_reading(name);
+    try {
+      read_source_line(file);
+      ADD_FAILURE() << "no fatal condition for \"" << bytes << "\"";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(62, e.code);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorel2
