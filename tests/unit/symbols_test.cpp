@@ -1,0 +1,66 @@
+// The two lookups of passes 3 and 4 when a table holds equal entries. A run
+// never reaches pass 4 with two equal labels (pass 3 stops at the duplicate)
+// nor with two equal register names (NAMEREG refuses a taken name), so the
+// golden cases cannot show which entry wins; these cases pin the first row
+// and the lowest register number, exact comparison and the empty results.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "symbols/label_table.h"
+#include "symbols/register_name_table.h"
+
+namespace {
+
+TEST(FindLabel, FirstEqualRowWinsAndComparisonIsExact) {
+  vorel2::LabelTable table;
+  table.rows.push_back({"loop", "000"});
+  table.rows.push_back({"Loop", "001"});
+  table.rows.push_back({"next", "01A"});
+  table.rows.push_back({"loop", "3FF"});  // a later row with an equal label
+
+  struct Case {
+    const char* label;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"loop", "000"},  // row 1 wins over row 4
+      {"Loop", "001"},
+      {"next", "01A"},
+      {"LOOP", std::nullopt},  // no case folding
+      {"nex", std::nullopt},   // a prefix is no match
+      {"next ", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vorel2::find_label(table, c.label), c.expected) << "label '" << c.label << "'";
+  }
+}
+
+TEST(FindLabel, EmptyTableHasNoResult) {
+  const vorel2::LabelTable table;
+  EXPECT_EQ(vorel2::find_label(table, "loop"), std::nullopt);
+  EXPECT_EQ(vorel2::find_label(table, ""), std::nullopt);
+}
+
+TEST(FindRegister, LowestEqualEntryWinsAndComparisonIsExact) {
+  vorel2::RegisterNameTable table;
+  table.names[3] = "count";
+  table.names[7] = "count";  // not reachable through NAMEREG
+  table.names[9] = "";       // an empty entry still matches no empty name
+
+  struct Case {
+    const char* name;
+    int expected;
+  };
+  const Case cases[] = {
+      {"count", 3}, {"Count", -1}, {"s03", -1}, {"s00", 0},  {"s0A", 10},
+      {"s0a", -1},  {"S0A", -1},   {"s1F", 31}, {"s20", -1}, {"", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vorel2::find_register(table, c.name), c.expected) << "name '" << c.name << "'";
+  }
+}
+
+}  // namespace
