@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the tests need and that are missing:
+# GoogleTest for the unit tests, and the HDL and numeric tools that the
+# interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave).
+# Nothing is done when all are installed, so it is quick to run every time.
+# It installs only when run as root; otherwise it names what is missing (the
+# interop tests of a missing tool are then skipped).
+set -euo pipefail
+
+packages=(libgtest-dev iverilog ghdl verilator yosys octave)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2> /dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+
+if [[ ${#missing[@]} == 0 ]]; then
+  echo "install-test-deps: all test packages are installed"
+  exit 0
+fi
+
+if [[ $(id -u) != 0 ]]; then
+  echo "install-test-deps: not root, not installing: ${missing[*]}"
+  exit 0
+fi
+
+echo "install-test-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"
