@@ -1,0 +1,5 @@
+{begin template}
+begin
+    
+	
+end;

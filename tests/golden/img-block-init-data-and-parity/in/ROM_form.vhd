@@ -1,0 +1,9 @@
+-- one line per tag
+{begin template}
+INIT_00 {INIT_00}
+INIT_01 {INIT_01}
+INIT_05 {INIT_05}
+INIT_3F {INIT_3F}
+INITP_00 {INITP_00}
+INITP_01 {INITP_01}
+INITP_07 {INITP_07}

@@ -1,0 +1,3 @@
+{begin template}
+{INIT_20}
+{INITP_04}

@@ -1,0 +1,4 @@
+always @(posedge clk) begin {
+  data <= rom[addr]; }
+  // INIT_00 }
+end

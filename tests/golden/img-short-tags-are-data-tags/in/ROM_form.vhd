@@ -1,0 +1,3 @@
+{begin template}
+five => X"{5}",
+zero => X"{}",
