@@ -13,7 +13,8 @@
 //   expected/files/   files that must exist afterwards with exactly these bytes
 //   expected/exists   optional: names that must exist, one per line
 //   expected/absent   optional: names that must not exist, one per line
-// Every in/ file that expected/files does not list must be unchanged.
+// Every in/ file that neither expected/files nor expected/absent lists must be
+// unchanged.
 //
 // On success the temporary directory is removed; on a mismatch it is kept and
 // its path printed. --draft writes what the program actually produced (console,
@@ -298,7 +299,7 @@ std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& w
 
   std::set<fs::path> listed;
   for (const fs::path& rel : files_below(expected / "files")) {
-    listed.insert(rel);
+    listed.insert(rel.lexically_normal());
     fs::path actual = ws.work / rel;
     if (!fs::is_regular_file(actual)) {
       problems.push_back(rel.string() + ": expected file is missing\n");
@@ -319,6 +320,8 @@ std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& w
   }
   if (fs::exists(expected / "absent")) {
     for (const std::string& name : read_lines(expected / "absent", true)) {
+      // An input that the run is expected to remove is checked here only.
+      listed.insert(fs::path(name).lexically_normal());
       if (fs::exists(fs::symlink_status(ws.work / name, ec))) {
         problems.push_back(name + ": should not exist but does\n");
       }
@@ -326,7 +329,7 @@ std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& w
   }
 
   for (const fs::path& rel : files_below(case_dir / "in")) {
-    if (listed.count(rel) != 0) continue;
+    if (listed.count(rel.lexically_normal()) != 0) continue;
     fs::path actual = ws.work / rel;
     if (!fs::is_regular_file(actual)) {
       problems.push_back(rel.string() + ": input file was removed\n");
