@@ -1,0 +1,4 @@
+{begin template}
+good => X"{INIT_00}",
+bad => X"{INIT_40}",
+after => X"{INIT_01}"
