@@ -1,0 +1,1 @@
+left by an earlier run: prog.m
