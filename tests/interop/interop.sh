@@ -5,7 +5,7 @@
 #   interop.sh program <root> <work> <vorel2>        assemble program.dvl in <work>
 #   interop.sh image <root> <work> <image_writer>    write image.hex's forms in <work>
 #   interop.sh encoding <root> <work>                the .hex dump is program.hex
-#   interop.sh iverilog|ghdl|verilator|yosys|octave|coe <root> <work>
+#   interop.sh iverilog|ghdl|verilator|yosys|yosys-bram|octave|coe <root> <work>
 #
 # <root> is the source tree (templates/, tests/interop/), <work> the folder
 # the first two commands fill with the outputs of base name "interop". Each
@@ -109,6 +109,22 @@ case $check in
     else
       echo "(iverilog is not installed: the synthesized netlist is not simulated)"
     fi
+    ;;
+
+  yosys-bram)
+    need yosys
+    enter yosys-bram
+    # A block RAM used as a ROM: for a Xilinx 7-series part the 1024 x 18
+    # words fit one RAMB18E1, with no logic around it.
+    yosys -p "read_verilog ../$base.v; synth_xilinx -top $base; stat" > yosys.log 2>&1 ||
+      { tail -n 30 yosys.log; fail "yosys synth_xilinx refused $base.v (log in $PWD/yosys.log)"; }
+    stat=$(awk '/Printing statistics/ { s = "" } /^Warnings:|^End of script/ { exit } { s = s $0 "\n" } END { printf "%s", s }' yosys.log)
+    echo "$stat"
+    grep -Eq "^ +RAMB18E1 +1$" <<< "$stat" || fail "the ROM is not one RAMB18E1"
+    others=$(awk '$1 ~ /^[A-Z][A-Z0-9_]*$/ && $2 ~ /^[0-9]+$/ && $1 !~ /^(RAMB18E1|BUFG|IBUF|OBUF)$/' \
+      <<< "$stat")
+    [[ -z $others ]] || fail "the ROM needs cells besides its block RAM and buffers: $others"
+    echo "PASS: synth_xilinx maps $base.v to one RAMB18E1"
     ;;
 
   octave)
