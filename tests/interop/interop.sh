@@ -26,6 +26,14 @@ need() { command -v "$1" > /dev/null || { echo "SKIP: $1 is not installed"; exit
 enter() { rm -rf "${work:?}/$1" && mkdir -p "$work/$1" && cd "$work/$1" || fail "cannot use $work/$1"; }
 # runs a command, shows its output, fails on a non-zero status
 run() { echo "+ $*"; "$@" || fail "$1 ended with status $?"; }
+# the same, and fails also when the command writes any message (a warning)
+run_clean() {
+  echo "+ $*"
+  local status=0
+  "$@" > messages.txt 2>&1 || status=$?
+  if [[ $status != 0 ]]; then cat messages.txt; fail "$1 ended with status $status"; fi
+  if [[ -s messages.txt ]]; then cat messages.txt; fail "$1 warned"; fi
+}
 
 fresh_work() {
   rm -rf "${work:?}" && mkdir -p "$work" || fail "cannot create $work"
@@ -68,7 +76,7 @@ case $check in
   iverilog)
     need iverilog; need vvp
     enter iverilog
-    run iverilog -g2005 -Wall -o rom_tb "../$base.v" "$here/rom_tb.v"
+    run_clean iverilog -g2005 -Wall -o rom_tb "../$base.v" "$here/rom_tb.v"
     vvp -n rom_tb "+hex=../$base.hex" | tee vvp.log
     grep -q '^FAIL' vvp.log && exit 1
     grep -q '^PASS: all 1024 words match the dump' vvp.log || fail "the testbench did not finish"
@@ -77,7 +85,7 @@ case $check in
   ghdl)
     need ghdl
     enter ghdl
-    run ghdl -a --std=08 "../$base.vhd" "$here/rom_tb.vhd"
+    run_clean ghdl -a --std=08 "../$base.vhd" "$here/rom_tb.vhd"
     run ghdl -e --std=08 rom_tb
     ghdl -r --std=08 rom_tb "-gHEX_FILE=../$base.hex" 2>&1 | tee ghdl.log
     [[ ${PIPESTATUS[0]} == 0 ]] || fail "the testbench failed"
