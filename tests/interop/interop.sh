@@ -5,7 +5,8 @@
 #   interop.sh program <root> <work> <vorel2>        assemble program.dvl in <work>
 #   interop.sh image <root> <work> <image_writer>    write image.hex's forms in <work>
 #   interop.sh encoding <root> <work>                the .hex dump is program.hex
-#   interop.sh iverilog|ghdl|verilator|yosys|yosys-bram|octave|coe <root> <work>
+#   interop.sh iverilog|ghdl|ghdl-synth|verilator|yosys|yosys-bram|octave|coe
+#              <root> <work>
 #
 # <root> is the source tree (templates/, tests/interop/), <work> the folder
 # the first two commands fill with the outputs of base name "interop". Each
@@ -89,6 +90,30 @@ case $check in
     run ghdl -e --std=08 rom_tb
     ghdl -r --std=08 rom_tb "-gHEX_FILE=../$base.hex" 2>&1 | tee ghdl.log
     [[ ${PIPESTATUS[0]} == 0 ]] || fail "the testbench failed"
+    grep -q 'PASS: all 1024 words match the dump' ghdl.log || fail "the testbench did not finish"
+    ;;
+
+  ghdl-synth)
+    need ghdl
+    enter ghdl-synth
+    run_clean ghdl -a --std=08 "../$base.vhd"
+    # GHDL's synthesis must see one ROM of 1024 words of 18 bits; its netlist
+    # must then hold the same words as the dump.
+    ghdl --synth --std=08 "$base" > netlist.vhd 2> synth.txt
+    status=$?
+    cat synth.txt
+    if [[ $status != 0 ]] && grep -qiE 'unknown command|synthesis not supported|no synth' synth.txt; then
+      echo "SKIP: this GHDL has no synthesis"
+      exit $skip
+    fi
+    [[ $status == 0 ]] || fail "ghdl --synth ended with status $status"
+    grep -q 'found ROM ".*", width: 18 bits, depth: 1024' synth.txt ||
+      fail "ghdl --synth found no ROM of 1024 x 18 bits"
+    enter ghdl-synth/netlist
+    run_clean ghdl -a --std=08 ../netlist.vhd "$here/rom_tb.vhd"
+    run ghdl -e --std=08 rom_tb
+    ghdl -r --std=08 rom_tb "-gHEX_FILE=../../$base.hex" 2>&1 | tee ghdl.log
+    [[ ${PIPESTATUS[0]} == 0 ]] || fail "the testbench failed on the synthesized netlist"
     grep -q 'PASS: all 1024 words match the dump' ghdl.log || fail "the testbench did not finish"
     ;;
 
