@@ -229,8 +229,19 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
   }
   close(out_pipe[0]);
   if (timed_out) kill(pid, SIGKILL);
+  // A program that closed its output can still hang; the deadline holds for
+  // its exit too.
   int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    pid_t done = waitpid(pid, &wstatus, timed_out ? 0 : WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) throw SetupError{std::string("waitpid: ") + std::strerror(errno)};
+    if (!timed_out && std::chrono::steady_clock::now() >= deadline) {
+      timed_out = true;
+      kill(pid, SIGKILL);
+      continue;
+    }
+    if (done == 0) usleep(2000);
   }
   if (timed_out) {
     result.status = "timeout after " + std::to_string(kTimeoutSeconds) + " s";
