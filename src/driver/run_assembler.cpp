@@ -125,7 +125,7 @@ int assemble(RunState& run, const std::string& command_tail) {
 int start_and_assemble(RunState& run, const std::string& command_tail) {
   clear_console(run.console);
   write_banner(run);
-  if (command_tail.empty() || trim_blanks(command_tail).empty()) {
+  if (command_tail.empty()) {
     write_usage(run.console);
     finish_run(run, false);
     return kUsageStatus;

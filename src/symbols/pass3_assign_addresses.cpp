@@ -53,12 +53,14 @@ void store_label(RunState& run, const std::string& label, const std::string& add
     run.console.write_number(table.capacity);
     run.console.write_line(" labels.");
     run.error_found = true;
-    return;
+  } else {
+    table.rows.push_back({label, address});
   }
-  table.rows.push_back({label, address});
-  // The search covers the rows before the new one and stops at the first
-  // duplicate, or after row 1 when this statement already has an error.
-  for (std::size_t i = 0; i + 1 < table.rows.size(); ++i) {
+  // The search runs over the rows before the last one and stops at the first
+  // duplicate, or after row 1 when this statement already has an error (a
+  // full table included).
+  std::size_t count = table.rows.size();
+  for (std::size_t i = 0; count > 1 && i + 1 < count; ++i) {
     if (table.rows[i].label == label) {
       report(run, {"ERROR - Duplicate label specified: " + label,
                    "        All labels must be unique."});
