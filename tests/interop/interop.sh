@@ -53,7 +53,7 @@ case $check in
   program)
     fresh_work
     cp "$here/program.dvl" "$base.dvl" || fail "cannot copy program.dvl"
-    "${4:?vorel2}" "$base" > console.txt
+    "${4:?vorel2}" "$base" < /dev/null > console.txt
     status=$?
     tail -n 4 console.txt
     [[ $status == 0 ]] || fail "vorel2 ended with status $status (console in $work/console.txt)"
