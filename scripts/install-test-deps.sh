@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the tests need and that are missing:
+# Installs the Debian packages that the tests need and that are missing: the
+# compilers and build tools, groff for the manual page, GNU time for the
+# memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests, and the HDL and numeric tools that the
 # interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave).
 # Nothing is done when all are installed, so it is quick to run every time.
@@ -7,7 +9,8 @@
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
-packages=(libgtest-dev iverilog ghdl verilator yosys octave)
+packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff man-db time
+  iverilog ghdl verilator yosys octave)
 
 missing=()
 for package in "${packages[@]}"; do
