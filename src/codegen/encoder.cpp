@@ -1,6 +1,7 @@
 #include "codegen/encoder.h"
 
 #include "driver/helpers.h"
+#include "source/instruction_set.h"
 
 namespace vorel2 {
 namespace {
@@ -31,13 +32,6 @@ const char* operation_bits(const std::string& m) {
   if (m == "SUB") return "110";
   if (m == "SUBCY") return "111";
   return nullptr;
-}
-
-bool is_shift_or_rotate(const std::string& m) {
-  for (const char* w : {"SR0", "SR1", "SRX", "SRA", "RR", "SL0", "SL1", "SLX", "SLA", "RL"}) {
-    if (m == w) return true;
-  }
-  return false;
 }
 
 std::string encode_jump_or_call(const StatementRecord& s) {

@@ -1,22 +1,11 @@
 #include "source/directives.h"
 
 #include "driver/helpers.h"
+#include "driver/statement_errors.h"
 #include "driver/text.h"
 
 namespace vorel2 {
 namespace {
-
-void report(RunState& run, std::initializer_list<std::string_view> lines) {
-  run.console.write_line("");
-  for (std::string_view line : lines) run.console.write_line(line);
-  run.error_found = true;
-}
-
-// A line written straight after a validator's own message.
-void add_line(RunState& run, std::string_view line) {
-  run.console.write_line(line);
-  run.error_found = true;
-}
 
 bool looks_like_value(const std::string& upper) {
   return upper.size() == 2 && all_hex_digits(upper);
@@ -30,16 +19,11 @@ bool looks_like_default_register(const std::string& upper) {
 void store_constant(RunState& run, const StatementRecord& statement) {
   ConstantTable& table = run.constants;
   if (table.constant_count() >= table.capacity) {
-    run.console.write_line("");
-    run.console.write_line("ERROR - DVL file contains too many constant labels.");
-    run.console.write_text("        Assembler supports a maximum of ");
-    run.console.write_number(table.capacity);
-    run.console.write_line(" constant labels.");
-    run.error_found = true;
+    report_too_many(run, "constant labels", table.capacity);
     return;
   }
   if (!find_constant(table, statement.operand1, table.constant_count()).empty()) {
-    report(run, {"ERROR - Duplicate constant label specified: " + statement.operand1,
+    report_error(run, {"ERROR - Duplicate constant label specified: " + statement.operand1,
                  "        All constant labels must be unique."});
     return;
   }
@@ -50,13 +34,13 @@ void store_constant(RunState& run, const StatementRecord& statement) {
 
 void check_address_directive(RunState& run, StatementRecord& statement) {
   if (!statement.operand2.empty()) {
-    report(run, {"ERROR - Too many Operands for ADDRESS directive."});
+    report_error(run, {"ERROR - Too many Operands for ADDRESS directive."});
   }
   if (statement.operand1.empty()) {
-    report(run, {"ERROR - Missing operand for ADDRESS directive.",
+    report_error(run, {"ERROR - Missing operand for ADDRESS directive.",
                  "        Hexadecimal address in range '000' to '3FF' required."});
   } else if (!check_address_text(run.console, statement.operand1)) {
-    add_line(run, "        3-digit hexadecimal address in range '000' to '3FF' required.");
+    add_error_lines(run, {"        3-digit hexadecimal address in range '000' to '3FF' required."});
   } else {
     statement.operand1 = upper_case(statement.operand1);
   }
@@ -64,22 +48,22 @@ void check_address_directive(RunState& run, StatementRecord& statement) {
 
 void check_constant_directive(RunState& run, StatementRecord& statement) {
   if (statement.operand1.empty()) {
-    report(run, {"ERROR - No operands specified for CONSTANT directive."});
+    report_error(run, {"ERROR - No operands specified for CONSTANT directive."});
     return;
   }
   if (!check_name_text(run.console, statement.operand1)) {
     run.error_found = true;
   } else if (looks_like_value(upper_case(statement.operand1))) {
-    report(run, {"ERROR - Inappropriate constant label: " + statement.operand1,
+    report_error(run, {"ERROR - Inappropriate constant label: " + statement.operand1,
                  "        Label supplied can be confused with a 2-digit",
                  "        hexadecimal value."});
   }
   if (statement.operand2.empty()) {
-    report(run, {"ERROR - Missing second operand for CONSTANT directive."});
+    report_error(run, {"ERROR - Missing second operand for CONSTANT directive."});
   } else {
     statement.operand2 = upper_case(statement.operand2);
     if (!check_constant_text(run.console, statement.operand2)) {
-      add_line(run, "        2-digit hexadecimal constant in range '00' to 'FF' required.");
+      add_error_lines(run, {"        2-digit hexadecimal constant in range '00' to 'FF' required."});
     }
   }
   if (run.error_found) return;
@@ -88,11 +72,11 @@ void check_constant_directive(RunState& run, StatementRecord& statement) {
 
 void check_namereg_directive(RunState& run, StatementRecord& statement) {
   if (statement.operand1.empty()) {
-    report(run, {"ERROR - No operands specified for NAMEREG directive."});
+    report_error(run, {"ERROR - No operands specified for NAMEREG directive."});
     return;
   }
   if (statement.operand2.empty()) {
-    report(run, {"ERROR - Missing second operand for NAMEREG directive."});
+    report_error(run, {"ERROR - Missing second operand for NAMEREG directive."});
     return;
   }
   if (!check_name_text(run.console, statement.operand2)) {
@@ -101,12 +85,12 @@ void check_namereg_directive(RunState& run, StatementRecord& statement) {
   }
   std::string upper = upper_case(statement.operand2);
   if (looks_like_value(upper)) {
-    report(run, {"ERROR - Inappropriate register name: " + statement.operand2,
+    report_error(run, {"ERROR - Inappropriate register name: " + statement.operand2,
                  "        Name supplied can be confused with a 2-digit",
                  "        hexadecimal value."});
   }
   if (looks_like_default_register(upper)) {
-    report(run, {"ERROR - Inappropriate register name: " + statement.operand2,
+    report_error(run, {"ERROR - Inappropriate register name: " + statement.operand2,
                  "        Name supplied is the same as a default register name",
                  "        in the range 's00' to 's1F'.",
                  "        A more unique name is required."});

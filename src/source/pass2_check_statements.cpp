@@ -1,8 +1,10 @@
 #include "source/pass2_check_statements.h"
 
 #include "driver/helpers.h"
+#include "driver/statement_errors.h"
 #include "driver/text.h"
 #include "source/directives.h"
+#include "source/instruction_set.h"
 #include "source/statement_record.h"
 
 namespace vorel2 {
@@ -10,37 +12,15 @@ namespace {
 
 const char kFlagTestLine[] = "        Valid flag tests are 'Z', 'NZ', 'C' and 'NC.";
 
-void report(RunState& run, std::initializer_list<std::string_view> lines) {
-  run.console.write_line("");
-  for (std::string_view line : lines) run.console.write_line(line);
-  run.error_found = true;
-}
-
-bool is_flag_test(const std::string& word) {
-  return word == "Z" || word == "NZ" || word == "C" || word == "NC";
-}
-
-bool is_one_of(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words) {
-    if (word == w) return true;
-  }
-  return false;
-}
-
 bool is_two_operand(const std::string& m) {
-  return is_one_of(m, {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY", "INPUT",
-                       "OUTPUT"});
-}
-
-bool is_shift_or_rotate(const std::string& m) {
-  return is_one_of(m, {"SR0", "SR1", "SRX", "SRA", "RR", "SL0", "SL1", "SLX", "SLA", "RL"});
+  return is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
 }
 
 void check_labels(RunState& run, const StatementRecord& s) {
   if (!check_name_text(run.console, s.label)) run.error_found = true;
   std::string upper = upper_case(s.label);
   if (upper.size() == 3 && all_hex_digits(upper)) {
-    report(run, {"ERROR - Inappropriate label: " + s.label,
+    report_error(run, {"ERROR - Inappropriate label: " + s.label,
                  "        Label supplied can be confused with a 3-digit",
                  "        absolute hexadecimal address."});
   }
@@ -50,56 +30,56 @@ void check_jump_or_call(RunState& run, StatementRecord& s) {
   if (!s.operand2.empty()) {
     s.operand1 = upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
-      report(run, {"ERROR - Invalid first operand: " + s.operand1, kFlagTestLine});
+      report_error(run, {"ERROR - Invalid first operand: " + s.operand1, kFlagTestLine});
     }
   } else if (s.operand1.empty()) {
-    report(run, {"ERROR - No operand(s) specified for " + s.instruction + " instruction."});
+    report_error(run, {"ERROR - No operand(s) specified for " + s.instruction + " instruction."});
   }
 }
 
 void check_return(RunState& run, StatementRecord& s) {
-  if (!s.operand2.empty()) report(run, {"ERROR - Too many Operands for RETURN instruction."});
+  if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for RETURN instruction."});
   if (!s.operand1.empty()) {
     s.operand1 = upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
-      report(run, {"ERROR - Invalid operand: " + s.operand1, kFlagTestLine});
+      report_error(run, {"ERROR - Invalid operand: " + s.operand1, kFlagTestLine});
     }
   }
 }
 
 void check_two_operands(RunState& run, const StatementRecord& s) {
   if (s.operand1.empty()) {
-    report(run, {"ERROR - No operands specified for " + s.instruction + " instruction."});
+    report_error(run, {"ERROR - No operands specified for " + s.instruction + " instruction."});
   }
   if (s.operand2.empty() && !run.error_found) {
-    report(run, {"ERROR - No second operand specified for " + s.instruction + " instruction."});
+    report_error(run, {"ERROR - No second operand specified for " + s.instruction + " instruction."});
   }
 }
 
 void check_shift_or_rotate(RunState& run, const StatementRecord& s) {
   if (!s.operand2.empty()) {
-    report(run, {"ERROR - Too many Operands for " + s.instruction + " instruction."});
+    report_error(run, {"ERROR - Too many Operands for " + s.instruction + " instruction."});
   }
   if (s.operand1.empty()) {
-    report(run, {"ERROR - No operand specified for " + s.instruction + " instruction."});
+    report_error(run, {"ERROR - No operand specified for " + s.instruction + " instruction."});
   }
 }
 
 void check_returni(RunState& run, StatementRecord& s) {
-  if (!s.operand2.empty()) report(run, {"ERROR - Too many Operands for RETURNI instruction."});
+  if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for RETURNI instruction."});
   s.operand1 = upper_case(s.operand1);
   if (!run.error_found && s.operand1 != "ENABLE" && s.operand1 != "DISABLE") {
-    report(run, {"ERROR - Invalid operand: " + s.operand1,
+    report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
   }
 }
 
 void check_interrupt_switch(RunState& run, StatementRecord& s) {
   // The message names ENABLE for DISABLE as well.
-  if (!s.operand2.empty()) report(run, {"ERROR - Too many Operands for ENABLE instruction."});
+  if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for ENABLE instruction."});
   s.operand1 = upper_case(s.operand1);
   if (!run.error_found && s.operand1 != "INTERRUPT") {
-    report(run, {"ERROR - Invalid operand: " + s.operand1,
+    report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operand is 'INTERRUPT'."});
   }
 }
@@ -116,7 +96,7 @@ void check_instruction(RunState& run, StatementRecord& s) {
   else if (m == "ADDRESS") check_address_directive(run, s);
   else if (m == "CONSTANT") check_constant_directive(run, s);
   else if (m == "NAMEREG") check_namereg_directive(run, s);
-  else report(run, {"ERROR - " + m + " is not a valid instruction."});
+  else report_error(run, {"ERROR - " + m + " is not a valid instruction."});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "symbols/pass3_assign_addresses.h"
 
 #include "driver/helpers.h"
+#include "driver/statement_errors.h"
 #include "driver/text.h"
 #include "source/statement_record.h"
 
@@ -9,14 +10,8 @@ namespace {
 
 constexpr int kMemorySize = 1024;
 
-void report(RunState& run, std::initializer_list<std::string_view> lines) {
-  run.console.write_line("");
-  for (std::string_view line : lines) run.console.write_line(line);
-  run.error_found = true;
-}
-
 void report_memory_exceeded(RunState& run) {
-  report(run,
+  report_error(run,
          {"ERROR - Program has exceeded available memory space of 1024 instructions.",
           "        Ensure that any ADDRESS directives are not preventing program fitting,",
           "        or reduce the size of the DVL program.",
@@ -35,7 +30,7 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
   }
   int target = hex_value(s.operand1);
   if (target < address_counter) {
-    report(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
+    report_error(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
                  "        a backwards skip in the memory map.",
                  "        Current address at this point is " + hex3_text(address_counter)});
   } else {
@@ -47,12 +42,7 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
 void store_label(RunState& run, const std::string& label, const std::string& address) {
   LabelTable& table = run.labels;
   if (table.label_count() >= table.capacity) {
-    run.console.write_line("");
-    run.console.write_line("ERROR - DVL file contains too many labels.");
-    run.console.write_text("        Assembler supports a maximum of ");
-    run.console.write_number(table.capacity);
-    run.console.write_line(" labels.");
-    run.error_found = true;
+    report_too_many(run, "labels", table.capacity);
   } else {
     table.rows.push_back({label, address});
   }
@@ -62,7 +52,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   std::size_t count = table.rows.size();
   for (std::size_t i = 0; count > 1 && i + 1 < count; ++i) {
     if (table.rows[i].label == label) {
-      report(run, {"ERROR - Duplicate label specified: " + label,
+      report_error(run, {"ERROR - Duplicate label specified: " + label,
                    "        All labels must be unique."});
     }
     if (run.error_found) break;

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "driver/helpers.h"
+#include "driver/statement_errors.h"
 #include "driver/text.h"
+#include "source/instruction_set.h"
 #include "source/statement_record.h"
 
 namespace vorel2 {
@@ -23,24 +25,6 @@ const char kPortMayBeRegister[] =
 const char kPortDefaultNames[] =
     "        Default register names are in the range '(s00)' to '(s1F)'.";
 const char kPortNameregReplaces[] = "        Note that NAMEREG directive replaces the default name.";
-
-void write_lines(RunState& run, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) run.console.write_line(line);
-  run.error_found = true;
-}
-
-// A report of this pass: an empty line, then its lines.
-void report(RunState& run, std::initializer_list<std::string_view> lines) {
-  run.console.write_line("");
-  write_lines(run, lines);
-}
-
-bool is_one_of(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words) {
-    if (word == w) return true;
-  }
-  return false;
-}
 
 // First character lower case, the other two upper case: how a default
 // register name is stored.
@@ -66,7 +50,7 @@ std::optional<int> resolve_register(RunState& run, std::string& operand, std::st
   if (n) {
     value = register_value_text(*n);
   } else {
-    report(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
+    report_error(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
                  kConsistent, kRegistersCaseSensitive});
   }
   return n;
@@ -92,12 +76,12 @@ void resolve_jump_target(RunState& run, StatementRecord& s) {
     return;
   }
   if (!check_name_text(run.console, target)) {
-    write_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
+    add_error_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
                       "'3FF'."});
     return;
   }
   if (!check_address_text(run.console, target)) {
-    write_lines(run, {"        Provide an absolute address or matching label.",
+    add_error_lines(run, {"        Provide an absolute address or matching label.",
                       "        Note that labels are case sensitive.",
                       "        Absolute address must be in range '000' to '3FF'"});
     return;
@@ -120,14 +104,14 @@ void resolve_arithmetic(RunState& run, StatementRecord& s) {
   }
   if (s.operand2.size() < 3) {
     if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
-    write_lines(run, {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+    add_error_lines(run, {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
                       "        The second operand may also be a valid register name or",
                       "        constant label. Default register names are in the range",
                       "        's00' to 's1F'.", kNameregReplaces, kConsistent,
                       kConstantsDefined, kAllCaseSensitive});
     return;
   }
-  report(run, {"ERROR - Invalid second operand: " + s.operand2,
+  report_error(run, {"ERROR - Invalid second operand: " + s.operand2,
                "        This does not match a valid register name or",
                "        constant label. It is also invalid as an absolute value.",
                kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
@@ -143,7 +127,7 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
     s.op2_value = "(" + register_value_text(*n) + ")";
     return;
   }
-  report(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
+  report_error(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
                "        This does not match a valid register name.", kDefaultNames,
                kNameregReplaces, kConsistent, kRegistersCaseSensitive});
 }
@@ -162,12 +146,12 @@ void resolve_port(RunState& run, StatementRecord& s) {
   }
   if (port.size() < 3) {
     if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
-    write_lines(run, {"        Absolute port address must be specified as 2-digits hexadecimal",
+    add_error_lines(run, {"        Absolute port address must be specified as 2-digits hexadecimal",
                       kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
                       kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
     return;
   }
-  report(run, {"ERROR - Invalid port address: " + port,
+  report_error(run, {"ERROR - Invalid port address: " + port,
                "        This does not match a valid constant label.",
                "        It is also invalid as an absolute port address.", kConstantsDefined,
                "        Absolute port addresses must be specified as 2-digits hexadecimal",
@@ -179,12 +163,12 @@ void apply_namereg(RunState& run, StatementRecord& s) {
   std::optional<int> n = resolve_register(run, s.operand1, s.op1_value);
   if (!n) return;
   if (find_register(run.registers, s.operand2) >= 0) {
-    report(run, {"ERROR - Duplicate register name: " + s.operand2,
+    report_error(run, {"ERROR - Duplicate register name: " + s.operand2,
                  "        Name provided already matches an existing name for a register."});
     return;
   }
   if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
-    report(run, {"ERROR - New register name identical to constant label: " + s.operand2,
+    report_error(run, {"ERROR - New register name identical to constant label: " + s.operand2,
                  "        Name provided already matches a named constant.",
                  "        Note that CONSTANT directive providing identical name",
                  "        may be located anywhere in the DVL file."});
@@ -198,9 +182,9 @@ void resolve_statement(RunState& run, StatementRecord& s) {
   const std::string& m = s.instruction;
   if (m == "JUMP" || m == "CALL") {
     resolve_jump_target(run, s);
-  } else if (is_one_of(m, {"SR0", "SR1", "SRX", "SRA", "RR", "SL0", "SL1", "SLX", "SLA", "RL"})) {
+  } else if (is_shift_or_rotate(m)) {
     resolve_register(run, s.operand1, s.op1_value);
-  } else if (is_one_of(m, {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"})) {
+  } else if (is_arithmetic_or_logic(m)) {
     resolve_arithmetic(run, s);
   } else if (m == "INPUT" || m == "OUTPUT") {
     resolve_port(run, s);
