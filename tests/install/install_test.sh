@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# install_test.sh <build folder> <repository root> <scratch folder>
+#
+# Installs the build into a scratch prefix and uses it as a user would: the
+# installed binary, man page and templates are where they belong, and the
+# installed vorel2 assembles an example with the installed templates copied
+# next to it.
+set -euo pipefail
+build=$1
+root=$2
+scratch=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$scratch"
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" > "$scratch.install.txt" 2>&1 ||
+  { cat "$scratch.install.txt"; fail "cmake --install failed"; }
+
+for file in bin/vorel2 share/man/man1/vorel2.1 share/vorel2/templates/ROM_form.coe \
+            share/vorel2/templates/ROM_form.vhd share/vorel2/templates/ROM_form.v; do
+  [[ -f $prefix/$file ]] || fail "$file was not installed"
+done
+[[ -x $prefix/bin/vorel2 ]] || fail "bin/vorel2 is not executable"
+for template in ROM_form.coe ROM_form.vhd ROM_form.v; do
+  cmp -s "$root/templates/$template" "$prefix/share/vorel2/templates/$template" ||
+    fail "the installed $template differs from templates/$template"
+done
+
+work=$scratch/project
+mkdir -p "$work"
+cp "$prefix"/share/vorel2/templates/ROM_form.* "$work/"
+cp "$root/examples/isr.dvl" "$work/"
+status=0
+(cd "$work" && "$prefix/bin/vorel2" isr < /dev/null > console.txt) || status=$?
+[[ $status == 0 ]] || { cat "$work/console.txt"; fail "the installed vorel2 exited with $status"; }
+for ext in fmt log coe vhd v m hex dec; do
+  [[ -s $work/isr.$ext ]] || fail "isr.$ext was not written"
+done
+tail -n 5 "$work/console.txt" | grep -qx 'VOREL2 successful.' ||
+  fail "the console does not end with the success lines"
+cmp "$work/isr.log" "$root/tests/golden/example-isr/expected/files/isr.log" ||
+  fail "isr.log differs from the log of the example"
+grep -q 'entity isr is' "$work/isr.vhd" || fail "isr.vhd does not define the entity isr"
+echo "PASS"
