@@ -83,6 +83,28 @@ TEST_F(InProcessRun, ExitStatusTellsSuccessErrorsAndUsage) {
   EXPECT_EQ(run("good", &console), 0);
 }
 
+TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
+  // As on a case-insensitive file system, where rom_form.v is ROM_form.v:
+  // the clean-up would remove the user's file, so nothing is removed.
+  const std::string source = "start: JUMP start\n";
+  write("rom_form.dvl", source);
+  write("pass1.dat", "stale");
+  ASSERT_EQ(link("ROM_form.v", "rom_form.v"), 0);
+  std::string console;
+  EXPECT_EQ(run("rom_form", &console), 1);
+  EXPECT_NE(console.find("\nERROR - The output file 'rom_form.v' is the same file as "
+                         "'ROM_form.v'.\n"),
+            std::string::npos)
+      << console;
+  EXPECT_EQ(read("ROM_form.v"), "{begin template}\n// {name} {00}\n");
+  EXPECT_EQ(read("pass1.dat"), "stale");
+
+  ASSERT_EQ(link("rom_form.dvl", "rom_form.log"), 0);
+  ASSERT_EQ(unlink("rom_form.v"), 0);
+  EXPECT_EQ(run("rom_form", &console), 1);
+  EXPECT_EQ(read("rom_form.dvl"), source);
+}
+
 TEST_F(InProcessRun, CapturedConsoleIsNeverCleared) {
   std::string console;
   run("", &console);
