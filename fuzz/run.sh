@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz/ and runs each of them.
+#
+#   fuzz/run.sh SECONDS [WORKERS]
+#
+# SECONDS is the time per target (-max_total_time), WORKERS the number of
+# parallel fuzzing processes per target (default 1). The seed corpora under
+# fuzz/corpus/<target>/ are filled at run time from the golden cases, the
+# examples and the shipped templates. Fails when a target crashes, leaks,
+# times out or breaks one of its checks; the inputs are then in
+# build-fuzz/artifacts/<target>/.
+set -euo pipefail
+
+seconds=${1:?usage: fuzz/run.sh SECONDS [WORKERS]}
+workers=${2:-1}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build-fuzz
+cxx=${CXX_FUZZ:-clang++}
+
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  -DVOREL2_FUZZ=ON -DVOREL2_TESTS=OFF >/dev/null
+cmake --build "$build" --target fuzz_source fuzz_template -j"$(nproc)"
+
+# Seeds: copied, never kept in git. Names carry their origin so that two
+# cases' prog.dvl do not overwrite each other.
+seed() {  # seed <target> <file>...
+  local dir=$root/fuzz/corpus/$1 f name
+  shift
+  mkdir -p "$dir"
+  for f in "$@"; do
+    [[ -f $f ]] || continue
+    name=${f#"$root"/}
+    cp "$f" "$dir/seed-${name//\//_}"
+  done
+}
+shopt -s nullglob
+seed fuzz_source "$root"/tests/golden/*/in/*.dvl "$root"/examples/*.dvl
+seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
+  "$root"/tests/golden/*/in/ROM_form.v "$root"/tests/golden/*/in/ROM_form.vhd
+shopt -u nullglob
+
+declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict)
+declare -A max_len=([fuzz_source]=32768 [fuzz_template]=16384)
+failed=0
+for target in fuzz_source fuzz_template; do
+  artifacts=$build/artifacts/$target
+  logs=$build/logs/$target
+  rm -rf "$logs"
+  mkdir -p "$artifacts" "$logs" "$root/fuzz/corpus/$target"
+  before=$(find "$artifacts" -type f | wc -l)
+  # Every path is absolute: the targets change their working directory.
+  args=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len="${max_len[$target]}"
+        -dict="$root/fuzz/${dict[$target]}" -artifact_prefix="$artifacts/" -print_final_stats=1
+        "$root/fuzz/corpus/$target")
+  echo "== $target: $seconds s x $workers worker(s)"
+  status=0
+  if (( workers > 1 )); then
+    (cd "$logs" && "$build/fuzz/$target" -jobs="$workers" -workers="$workers" "${args[@]}") >"$logs/parent.log" 2>&1 || status=$?
+  else
+    "$build/fuzz/$target" "${args[@]}" >"$logs/fuzz-0.log" 2>&1 || status=$?
+  fi
+  for log in "$logs"/fuzz-*.log; do
+    [[ -f $log ]] || continue
+    last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
+    runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' || true)
+    echo "   $(basename "$log"): ${runs:-?} runs; last: ${last:-none}"
+  done
+  after=$(find "$artifacts" -type f | wc -l)
+  if (( status != 0 || after > before )); then
+    echo "!! $target failed (status $status); artifacts in $artifacts:" >&2
+    ls -t "$artifacts" | head -n $(( after - before > 0 ? after - before : 5 )) | sed "s|^|   $artifacts/|" >&2 || true
+    grep -h -A12 -E 'ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error|^fuzz: ' "$logs"/*.log | head -n 60 >&2 || true
+    failed=1
+  fi
+done
+exit "$failed"
