@@ -34,6 +34,9 @@ VOREL2_OUT ?= out
 VOREL2_TEMPLATES ?= $(abspath $(dir $(shell command -v $(VOREL2)))../share/vorel2/templates)
 
 VOREL2_TEMPLATE_FILES = $(addprefix $(VOREL2_TEMPLATES)/,ROM_form.coe ROM_form.vhd ROM_form.v)
+ifeq ($(wildcard $(VOREL2_TEMPLATES)/ROM_form.v),)
+$(warning vorel2.mk: no templates in '$(VOREL2_TEMPLATES)'; set VOREL2_TEMPLATES (and VOREL2 if vorel2 is not on the PATH))
+endif
 
 # A relative VOREL2 is made absolute, since the recipe runs it from the
 # program's folder; a bare name is left to the PATH.
