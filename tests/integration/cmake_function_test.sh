@@ -73,6 +73,14 @@ changed=$(newer_files "$scratch/mark3" "$uart_dir")
 [[ -z $changed ]] || fail "the change of blink.dvl rewrote uart_tx outputs: $changed"
 grep -q 'one more comment line' "$blink_dir/blink.fmt" || fail "blink.fmt lacks the new line"
 
+echo "== two programs in one folder are refused when configuring"
+if cmake -S "$scratch" -B "$scratch/build-shared" -G "$generator" -DVOREL2_EXECUTABLE="$vorel2" \
+     -DVOREL2_MODULE="$root/cmake/Vorel2.cmake" -DWITH_SHARED_FOLDER=ON > "$scratch/shared.txt" 2>&1; then
+  fail "a second program in the folder of uart_tx was accepted"
+fi
+grep -q 'already the folder of another program' "$scratch/shared.txt" ||
+  { cat "$scratch/shared.txt"; fail "the refusal does not say why"; }
+
 echo "== a faulty program fails the build, also when built again"
 configure -DWITH_FAULTY=ON
 for attempt in 1 2; do
