@@ -1,4 +1,4 @@
-# Vorel2.cmake - assemble VOREL2 programs as part of a CMake build.
+# Vorel2.cmake - assemble VOREL2 programs as part of a CMake build (CMake 3.21 or later).
 #
 #   include(/path/to/Vorel2.cmake)   # or list(APPEND CMAKE_MODULE_PATH ...) + include(Vorel2)
 #   vorel2_assemble(TARGET blink_rom SOURCE src/blink.dvl)
@@ -52,8 +52,21 @@ set(VOREL2_TEMPLATE_DIR "" CACHE PATH
 # must depend on for it (the file or the target).
 function(_vorel2_find_executable out_exe out_dep)
   if(VOREL2_EXECUTABLE)
-    set(${out_exe} "${VOREL2_EXECUTABLE}" PARENT_SCOPE)
-    set(${out_dep} "${VOREL2_EXECUTABLE}" PARENT_SCOPE)
+    # The assembler runs in the program's folder, so a relative path would
+    # point elsewhere there; a bare command name is looked up on the PATH.
+    set(exe "${VOREL2_EXECUTABLE}")
+    if(NOT IS_ABSOLUTE "${exe}")
+      if(exe MATCHES "/")
+        message(FATAL_ERROR "vorel2_assemble: VOREL2_EXECUTABLE must be an absolute path: ${exe}")
+      endif()
+      find_program(VOREL2_COMMAND_PATH NAMES "${exe}" NO_CACHE)
+      if(NOT VOREL2_COMMAND_PATH)
+        message(FATAL_ERROR "vorel2_assemble: '${exe}' (VOREL2_EXECUTABLE) is not on the PATH")
+      endif()
+      set(exe "${VOREL2_COMMAND_PATH}")
+    endif()
+    set(${out_exe} "${exe}" PARENT_SCOPE)
+    set(${out_dep} "${exe}" PARENT_SCOPE)
     return()
   endif()
   if(TARGET vorel2)
