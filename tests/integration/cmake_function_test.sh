@@ -73,6 +73,15 @@ changed=$(newer_files "$scratch/mark3" "$uart_dir")
 [[ -z $changed ]] || fail "the change of blink.dvl rewrote uart_tx outputs: $changed"
 grep -q 'one more comment line' "$blink_dir/blink.fmt" || fail "blink.fmt lacks the new line"
 
+echo "== VOREL2_EXECUTABLE given as a bare name is found on the PATH"
+path_build=$scratch/build-path
+PATH=$(dirname "$vorel2"):$PATH cmake -S "$scratch" -B "$path_build" -G "$generator" \
+  -DVOREL2_EXECUTABLE=vorel2 -DVOREL2_MODULE="$root/cmake/Vorel2.cmake" > "$scratch/path.txt" 2>&1 ||
+  { cat "$scratch/path.txt"; fail "configuring with VOREL2_EXECUTABLE=vorel2 failed"; }
+cmake --build "$path_build" > "$scratch/path.txt" 2>&1 ||
+  { cat "$scratch/path.txt"; fail "the build with VOREL2_EXECUTABLE=vorel2 failed"; }
+expect_outputs "$path_build/vorel2/blink_rom" blink
+
 echo "== two programs in one folder are refused when configuring"
 if cmake -S "$scratch" -B "$scratch/build-shared" -G "$generator" -DVOREL2_EXECUTABLE="$vorel2" \
      -DVOREL2_MODULE="$root/cmake/Vorel2.cmake" -DWITH_SHARED_FOLDER=ON > "$scratch/shared.txt" 2>&1; then
