@@ -66,28 +66,36 @@ bool resolve_absolute_value(RunState& run, std::string& operand, std::string& va
   return true;
 }
 
+// With a flag test, the flag goes to op1_value and the address to
+// op2_value; both only once the target is resolved.
+void place_jump_target(StatementRecord& s, const std::string& address) {
+  if (s.operand2.empty()) {
+    s.op1_value = address;
+  } else {
+    s.op1_value = s.operand1;
+    s.op2_value = address;
+  }
+}
+
 void resolve_jump_target(RunState& run, StatementRecord& s) {
-  bool conditional = !s.operand2.empty();
-  std::string& target = conditional ? s.operand2 : s.operand1;
-  std::string& value = conditional ? s.op2_value : s.op1_value;
-  if (conditional) s.op1_value = s.operand1;
+  std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
   if (std::optional<std::string> address = find_label(run.labels, target)) {
-    value = *address;
+    place_jump_target(s, *address);
     return;
   }
   if (!check_name_text(run.console, target)) {
     add_error_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
-                      "'3FF'."});
+                          "'3FF'."});
     return;
   }
   if (!check_address_text(run.console, target)) {
     add_error_lines(run, {"        Provide an absolute address or matching label.",
-                      "        Note that labels are case sensitive.",
-                      "        Absolute address must be in range '000' to '3FF'"});
+                          "        Note that labels are case sensitive.",
+                          "        Absolute address must be in range '000' to '3FF'"});
     return;
   }
   target = upper_case(target);
-  value = target;
+  place_jump_target(s, target);
 }
 
 void resolve_arithmetic(RunState& run, StatementRecord& s) {
