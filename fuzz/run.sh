@@ -17,7 +17,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-fuzz
 cxx=${CXX_FUZZ:-clang++}
 
-cmake -S "$root" -B "$build" -G Ninja \
+command -v "$cxx" >/dev/null || { echo "fuzz: $cxx not found; the libFuzzer targets need clang (set CXX_FUZZ to another clang++)" >&2; exit 1; }
+generator=()
+[[ ! -f $build/CMakeCache.txt ]] && command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
@@ -41,9 +44,11 @@ seed fuzz_source "$root"/tests/golden/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/in/ROM_form.v "$root"/tests/golden/*/in/ROM_form.vhd
 shopt -u nullglob
+# The largest valid program reaches every pass and every instruction form.
+[[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict)
-declare -A max_len=([fuzz_source]=32768 [fuzz_template]=16384)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384)
 failed=0
 for target in fuzz_source fuzz_template; do
   artifacts=$build/artifacts/$target
