@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Shared by the fault scripts: a fresh working directory, the shipped
 # templates, runs of the binary with a time guard, and checks that report the
 # first difference. Sourced as: source lib.sh <vorel2> <repo-root>
