@@ -9,7 +9,7 @@
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
-packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff man-db time
+packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
   iverilog ghdl verilator yosys octave)
 
 missing=()
