@@ -1,5 +1,6 @@
 #include "driver/run_assembler.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -122,7 +123,10 @@ int assemble(RunState& run, const std::string& command_tail) {
   return finish_run(run, true);
 }
 
-int start_and_assemble(RunState& run, const std::string& command_tail) {
+int start_and_assemble(RunState& run, const std::string& raw_tail) {
+  // An in-process caller may hand the tail as typed; the command line layer
+  // has already removed its leading blanks.
+  std::string command_tail = raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
   clear_console(run.console);
   write_banner(run);
   if (command_tail.empty()) {
