@@ -43,7 +43,12 @@ std::string encode_jump_or_call(const StatementRecord& s) {
 
 std::string encode_return(const StatementRecord& s) {
   std::string bits = "10010";
-  bits += s.op1_value.empty() ? std::string("000") : "1" + std::string(condition_bits(s.op1_value));
+  if (s.op1_value.empty()) {
+    bits += "000";
+  } else {
+    bits += "1";
+    bits += condition_bits(s.op1_value);
+  }
   return bits + "0000000000";
 }
 

@@ -55,7 +55,8 @@ std::string hex3_text(long value) { return padded_hex(value, 3); }
 std::string number_text(long value) {
   unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
                                       : static_cast<unsigned long>(value);
-  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text.append(std::to_string(magnitude));
 }
 
 bool all_hex_digits(std::string_view text) {

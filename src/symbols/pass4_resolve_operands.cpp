@@ -131,8 +131,8 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
   std::string name = trim_blanks(std::string_view(s.operand2).substr(1, s.operand2.size() - 2));
   s.operand2 = "(" + name + ")";
   if (std::optional<int> n = find_register_operand(run, name)) {
-    s.operand2 = "(" + name + ")";
-    s.op2_value = "(" + register_value_text(*n) + ")";
+    s.operand2 = "(" + name + ")";  // the name as resolved, e.g. S0c becomes s0C
+    s.op2_value = std::string("(").append(register_value_text(*n)).append(")");
     return;
   }
   report_error(run, {"ERROR - Invalid register name in second operand: " + s.operand2,

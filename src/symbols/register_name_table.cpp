@@ -16,6 +16,6 @@ int find_register(const RegisterNameTable& table, std::string_view name) {
   return -1;
 }
 
-std::string register_value_text(int n) { return "s" + hex2_text(n); }
+std::string register_value_text(int n) { return std::string("s").append(hex2_text(n)); }
 
 }  // namespace vorel2

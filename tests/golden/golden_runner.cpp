@@ -132,7 +132,7 @@ std::string escape(const std::string& bytes) {
 
 std::string describe_byte(const std::string& text, std::size_t offset) {
   if (offset >= text.size()) return "end of file";
-  return "'" + escape_byte(static_cast<unsigned char>(text[offset])) + "'";
+  return std::string("'").append(escape_byte(static_cast<unsigned char>(text[offset]))).append("'");
 }
 
 // The text around offset: up to kContextBytes before it, then a "|" outside

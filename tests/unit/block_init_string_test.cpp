@@ -42,7 +42,7 @@ TEST(BlockInitString, DataTagOfTheLastBlockTakesAddresses1008To1023) {
   const char* const digits = "0123456789ABCDEF";
   for (int i = 0; i < 16; ++i) {
     // Word 1008 + i holds 3 and four times the digit i: 30000, 31111, ...
-    memory.entries[1008 + i] = "3" + std::string(4, digits[i]);
+    memory.entries[1008 + i] = std::string("3").append(4, digits[i]);
   }
   memory.entries[1007] = "1EEEE";   // the last word of block 3E
   memory.entries[1024] = "3FFFF";   // beyond the memory; never read
