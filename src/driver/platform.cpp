@@ -1,9 +1,11 @@
 #include "driver/platform.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,9 +62,7 @@ int open_failure_code(const std::string& name, int err) {
 // ---- TextWriter -------------------------------------------------------------
 
 TextWriter::TextWriter(int fd, std::string* capture, std::string_view line_end)
-    : fd_(fd), capture_(capture), line_end_(line_end) {
-  buffer_.reserve(kBufferSize);
-}
+    : fd_(fd), capture_(capture), line_end_(line_end), buffer_(new char[kBufferSize]) {}
 
 TextWriter TextWriter::console() { return TextWriter(1, nullptr, "\n"); }
 
@@ -83,9 +83,11 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
     : fd_(other.fd_),
       capture_(other.capture_),
       line_end_(other.line_end_),
-      buffer_(std::move(other.buffer_)) {
+      buffer_(std::move(other.buffer_)),
+      used_(other.used_) {
   other.fd_ = -1;
   other.capture_ = nullptr;
+  other.used_ = 0;
 }
 
 TextWriter::~TextWriter() {
@@ -120,16 +122,20 @@ void TextWriter::write_number_line(long value) {
 
 void TextWriter::spill(std::string_view text) {
   flush();
-  if (text.size() >= kBufferSize) write_out(text);
-  else buffer_.append(text);
+  if (text.size() >= kBufferSize) {
+    write_out(text);
+    return;
+  }
+  std::memcpy(buffer_.get(), text.data(), text.size());
+  used_ = text.size();
 }
 
 void TextWriter::flush() {
-  if (buffer_.empty()) return;
-  std::string pending;
-  pending.swap(buffer_);
-  buffer_.reserve(kBufferSize);
-  write_out(pending);
+  if (used_ == 0) return;
+  // Emptied first: after a failed write the destructor must not try again.
+  std::size_t pending = used_;
+  used_ = 0;
+  write_out(std::string_view(buffer_.get(), pending));
 }
 
 void TextWriter::write_out(std::string_view bytes) {
@@ -165,6 +171,42 @@ bool TextWriter::is_terminal() const {
 }
 
 // ---- InputFile --------------------------------------------------------------
+
+namespace {
+// The first byte in [begin, limit) that is a or b, or limit. Lines are
+// searched with memchr: a byte loop would cost more than the reading itself.
+const char* find_first_of(const char* begin, const char* limit, char a, char b) {
+  const void* found = memchr(begin, a, static_cast<std::size_t>(limit - begin));
+  const char* stop = found != nullptr ? static_cast<const char*>(found) : limit;
+  if (a == b) return stop;
+  found = memchr(begin, b, static_cast<std::size_t>(stop - begin));
+  return found != nullptr ? static_cast<const char*>(found) : stop;
+}
+
+// Eight bytes at a time: a word has a zero byte where (w - 0x01..) & ~w has
+// the top bit of that byte set.
+bool holds_nul_or_ctrl_z(const char* begin, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kTops = 0x8080808080808080ULL;
+  constexpr std::uint64_t kCtrlZs = 26 * kOnes;
+  auto has_zero_byte = [](std::uint64_t w) { return ((w - kOnes) & ~w & kTops) != 0; };
+  auto word_holds = [&](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return has_zero_byte(w) || has_zero_byte(w ^ kCtrlZs);
+  };
+  if (end - begin < 8) {
+    for (; begin != end; ++begin) {
+      if (*begin == '\0' || *begin == 26) return true;
+    }
+    return false;
+  }
+  for (; end - begin > 8; begin += 8) {
+    if (word_holds(begin)) return true;
+  }
+  return word_holds(end - 8);  // the last eight, overlapping the words before
+}
+}  // namespace
 
 InputFile::InputFile(int fd) : fd_(fd) {}
 
@@ -221,9 +263,7 @@ void InputFile::read_line(std::string& line) {
   while (!at_end()) {
     // Take the buffered bytes up to the next CR or Ctrl-Z in one piece.
     const char* begin = buffer_.data() + pos_;
-    const char* stop = begin;
-    const char* limit = buffer_.data() + end_;
-    while (stop != limit && *stop != '\r' && *stop != kCtrlZ) ++stop;
+    const char* stop = find_first_of(begin, buffer_.data() + end_, '\r', kCtrlZ);
     std::size_t first = line.size();
     line.append(begin, stop);
     if (line.find('\0', first) != std::string::npos) {
@@ -235,6 +275,41 @@ void InputFile::read_line(std::string& line) {
     ++pos_;  // the CR
     if (!at_end() && buffer_[pos_] == '\n') ++pos_;
     break;
+  }
+}
+
+void InputFile::read_line(std::string& line, std::size_t skip) {
+  if (at_end()) throw FatalError{62};
+  // The common case, taken in one piece: the whole line is in the buffer and
+  // holds no NUL or Ctrl-Z.
+  const char* begin = buffer_.data() + pos_;
+  const void* cr = memchr(begin, '\r', end_ - pos_);
+  if (cr != nullptr && !holds_nul_or_ctrl_z(begin, static_cast<const char*>(cr))) {
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    line.assign(begin + std::min(skip, size), begin + size);
+    pos_ += size + 1;
+    if (!at_end() && buffer_[pos_] == '\n') ++pos_;
+    return;
+  }
+  read_line(line);
+  line.erase(0, std::min(skip, line.size()));
+}
+
+void InputFile::read_through_line_end(std::string& line, char& line_end) {
+  if (at_end()) throw FatalError{62};
+  line.clear();
+  line_end = 0;
+  while (!at_end()) {
+    const char* begin = buffer_.data() + pos_;
+    const char* limit = buffer_.data() + end_;
+    const char* stop = find_first_of(begin, limit, '\r', '\n');
+    stop = find_first_of(begin, stop, kCtrlZ, kCtrlZ);
+    line.append(begin, stop);
+    pos_ += static_cast<std::size_t>(stop - begin);
+    if (pos_ == end_) continue;  // refill and go on with the same line
+    if (buffer_[pos_] == kCtrlZ) return;
+    line_end = buffer_[pos_++];
+    return;
   }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,8 +41,12 @@ class TextWriter {
   ~TextWriter();
 
   void write_text(std::string_view text) {
-    if (buffer_.size() + text.size() > kBufferSize) spill(text);
-    else buffer_.append(text);
+    if (text.size() > kBufferSize - used_) {
+      spill(text);
+      return;
+    }
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
   }
   void write_line(std::string_view text) {
     write_text(text);
@@ -66,7 +72,8 @@ class TextWriter {
   int fd_;
   std::string* capture_;
   std::string_view line_end_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 /// Buffered reader of a file opened for reading.
@@ -98,6 +105,13 @@ class InputFile {
   std::string read_line();
   /// The same into `line`, reusing its storage.
   void read_line(std::string& line);
+  /// The same without the first `skip` characters of the line (all of them
+  /// when it is shorter).
+  void read_line(std::string& line, std::size_t skip);
+  /// The bytes up to the first CR or LF, which is consumed and given in
+  /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
+  /// are kept. Throws 62 when at_end().
+  void read_through_line_end(std::string& line, char& line_end);
   void close();
 
  private:

@@ -6,16 +6,7 @@ namespace vorel2 {
 
 std::string read_source_line(InputFile& file, char& line_end) {
   std::string line;
-  char c;
-  do {
-    c = file.read_char();
-    line.push_back(c);
-  } while (c != '\r' && c != '\n' && !file.at_end());
-  line_end = 0;
-  if (c == '\r' || c == '\n') {
-    line_end = c;
-    line.pop_back();
-  }
+  file.read_through_line_end(line, line_end);
   return line;
 }
 

@@ -7,7 +7,7 @@ namespace vorel2 {
 namespace {
 
 struct Field {
-  const char* tag;
+  std::string_view tag;
   std::string StatementRecord::*member;
 };
 
@@ -42,7 +42,7 @@ std::span<const Field> fields_of(PassLayout layout) {
 
 }  // namespace
 
-void write_field(TextWriter& file, const char* tag, const std::string& value) {
+void write_field(TextWriter& file, std::string_view tag, const std::string& value) {
   file.write_text(tag);
   file.write_line(value);
 }
@@ -54,8 +54,7 @@ std::string read_field(InputFile& file) {
 }
 
 void read_field(InputFile& file, std::string& value) {
-  file.read_line(value);
-  value.erase(0, std::min<std::size_t>(12, value.size()));
+  file.read_line(value, 12);  // the field's tag
 }
 
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout) {

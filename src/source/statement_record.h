@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "driver/platform.h"
 
@@ -23,7 +24,7 @@ enum class PassLayout {
 };
 
 /// Writes the 12-character tag and the value as one line.
-void write_field(TextWriter& file, const char* tag, const std::string& value);
+void write_field(TextWriter& file, std::string_view tag, const std::string& value);
 /// One line less its first 12 characters; the tag is not compared.
 std::string read_field(InputFile& file);
 /// The same into `value`, reusing its storage.

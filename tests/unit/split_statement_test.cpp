@@ -186,6 +186,13 @@ TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
   std::string line;
   for (int i = 0; i < 70000; ++i) line.push_back(static_cast<char>('a' + i % 26));
   EXPECT_EQ((std::vector<std::string>{line, "x"}), lines_of(line + "\nx"));
+  // A line end or a Ctrl-Z just before, at and after the end of a 64 KiB fill.
+  for (std::size_t before : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}}) {
+    std::string first(before, 'a');
+    EXPECT_EQ((std::vector<std::string>{first, "b"}), lines_of(first + "\nb")) << before;
+    EXPECT_EQ((std::vector<std::string>{first, ""}), lines_of(first + "\r\n")) << before;
+    EXPECT_EQ((std::vector<std::string>{first}), lines_of(first + "\x1A" "b\n")) << before;
+  }
   std::string thousand(1000, 'k');
   EXPECT_EQ((std::vector<std::string>{thousand, ""}), lines_of(thousand + "\r\n"));
 }

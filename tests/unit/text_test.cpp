@@ -228,6 +228,46 @@ TEST_F(TextFileTest, ReadLineEndsAtCrTakesLfAfterItKeepsLoneLfAndDropsNul) {
   }
 }
 
+TEST_F(TextFileTest, ReadLineWithSkipLeavesOutTheFirstCharactersAfterDroppingNul) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"    ADDRESS-3FF\r\n      LABEL-\r\n", {"3FF", ""}},
+      {"short\r\n\r\n", {"", ""}},                  // shorter than the skip
+      {"12345678901\0" "2x\r\n"s, {"x"}},           // the NUL is not counted
+      {"123456789012" + std::string(40, 'c') + "\0\r\n", {std::string(40, 'c')}},
+      {"123456789012ab\x1A" "cd\r\n", {"ab"}},      // Ctrl-Z ends the file
+      {"123456789012last", {"last"}},                 // no CR at all
+  };
+  for (const Case& c : cases) {
+    InputFile file = InputFile::open_for_reading(make_file("in.txt", c.bytes));
+    std::vector<std::string> lines;
+    std::string line;
+    while (!file.at_end()) {
+      file.read_line(line, 12);
+      lines.push_back(line);
+    }
+    EXPECT_EQ(c.lines, lines) << "bytes \"" << c.bytes << "\"";
+  }
+  // Lines that run across the end of a 64 KiB fill.
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string value(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
+    bytes += "  OP2 VALUE-" + value + "\r\n";
+    expected.push_back(value);
+  }
+  InputFile file = InputFile::open_for_reading(make_file("long.txt", bytes));
+  std::string line;
+  for (const std::string& value : expected) {
+    file.read_line(line, 12);
+    ASSERT_EQ(value, line);
+  }
+  EXPECT_TRUE(file.at_end());
+}
+
 TEST_F(TextFileTest, CrAtTheEndOfABufferStillSwallowsTheLfThatFollows) {
   // The reader fills 64 KiB at a time; a CR LF split across two fills must
   // still be one line end.
