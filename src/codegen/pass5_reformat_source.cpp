@@ -78,7 +78,7 @@ void write_reformatted_source(RunState& run) {
   write_pass_heading(run.console, "PASS 5 - Writing reformatted DVL file to <dvl_name>.fmt");
   run.label_width = 0;
   run.logformat_width = 0;
-  for (const LabelRow& row : run.labels.rows) {
+  for (const LabelRow& row : run.labels.rows()) {
     run.label_width = std::max(run.label_width, length_of(row.label));
   }
   int formatted_width = write_display_texts(run);

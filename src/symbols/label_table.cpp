@@ -4,11 +4,26 @@
 
 namespace vorel2 {
 
+void LabelTable::add(std::string label, std::string address) {
+  first_row_.try_emplace(label, rows_.size());
+  rows_.push_back({std::move(label), std::move(address)});
+}
+
+void LabelTable::clear() {
+  rows_.clear();
+  first_row_.clear();
+}
+
+std::optional<std::size_t> LabelTable::first_row(std::string_view label) const {
+  auto found = first_row_.find(std::string(label));
+  if (found == first_row_.end()) return std::nullopt;
+  return found->second;
+}
+
 std::optional<std::string> find_label(const LabelTable& table, std::string_view label) {
-  for (const LabelRow& row : table.rows) {
-    if (row.label == label) return row.address;
-  }
-  return std::nullopt;
+  std::optional<std::size_t> row = table.first_row(label);
+  if (!row) return std::nullopt;
+  return table.rows()[*row].address;
 }
 
 void write_label_listing(const LabelTable& table) {
@@ -16,7 +31,7 @@ void write_label_listing(const LabelTable& table) {
   if (table.label_count() > 0) {
     out.write_line("Table of addresses and their specified labels.");
     out.write_line("");
-    for (const LabelRow& row : table.rows) {
+    for (const LabelRow& row : table.rows()) {
       out.write_text(row.address);
       out.write_text("  ");
       out.write_line(row.label);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vorel2 {
@@ -14,11 +15,23 @@ struct LabelRow {
   std::string address;  // three upper-case hex digits
 };
 
-struct LabelTable {
+class LabelTable {
+ public:
   const int capacity = 1000;
-  std::vector<LabelRow> rows;  // rows 1 to label_count, in source order
 
-  int label_count() const { return static_cast<int>(rows.size()); }
+  int label_count() const { return static_cast<int>(rows_.size()); }
+  /// Rows 1 to label_count, in source order.
+  const std::vector<LabelRow>& rows() const { return rows_; }
+  void add(std::string label, std::string address);
+  void clear();
+  /// The index (from 0) of the first row with this label. Jump targets and
+  /// the duplicate check look labels up through it, so that a program of a
+  /// thousand labels costs no more per lookup than one of ten.
+  std::optional<std::size_t> first_row(std::string_view label) const;
+
+ private:
+  std::vector<LabelRow> rows_;
+  std::unordered_map<std::string, std::size_t> first_row_;
 };
 
 /// The address of the first row whose label equals `label` exactly.

@@ -44,18 +44,23 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   if (table.label_count() >= table.capacity) {
     report_too_many(run, "labels", table.capacity);
   } else {
-    table.rows.push_back({label, address});
+    table.add(label, address);
   }
-  // The search runs over the rows before the last one and stops at the first
-  // duplicate, or after row 1 when this statement already has an error (a
-  // full table included).
-  std::size_t count = table.rows.size();
-  for (std::size_t i = 0; count > 1 && i + 1 < count; ++i) {
-    if (table.rows[i].label == label) {
-      report_error(run, {"ERROR - Duplicate label specified: " + label,
-                   "        All labels must be unique."});
-    }
-    if (run.error_found) break;
+  // The search for an equal label runs over the rows before the last one and
+  // stops at the first duplicate, or after row 1 when this statement already
+  // has an error (a full table included).
+  std::size_t count = table.rows().size();
+  if (count <= 1) return;
+  bool duplicate = false;
+  if (run.error_found) {
+    duplicate = table.rows()[0].label == label;
+  } else {
+    std::optional<std::size_t> first = table.first_row(label);
+    duplicate = first && *first + 1 < count;
+  }
+  if (duplicate) {
+    report_error(run, {"ERROR - Duplicate label specified: " + label,
+                 "        All labels must be unique."});
   }
 }
 
@@ -66,7 +71,7 @@ void assign_addresses(RunState& run) {
   InputFile pass2 = InputFile::open_for_reading("pass2.dat");
   TextWriter pass3 = TextWriter::open_for_writing("pass3.dat");
   int address_counter = 0;
-  run.labels.rows.clear();
+  run.labels.clear();
   StatementRecord s;
   do {
     read_record(pass2, PassLayout::kPass2, s);
