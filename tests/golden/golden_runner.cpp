@@ -8,6 +8,9 @@
 // A case folder holds:
 //   args              one argument per line, bytes kept exactly; empty = none
 //   in/               files copied into the working directory (not ".keep")
+//   shared-inputs     optional: paths relative to the case folder of more input
+//                     files, copied under their own names (the shipped
+//                     templates and examples, so that no case holds a copy)
 //   expected/console  the exact bytes written to standard output
 //   expected/status   the exit status, a decimal number and a newline
 //   expected/files/   files that must exist afterwards with exactly these bytes
@@ -95,17 +98,35 @@ std::vector<fs::path> files_below(const fs::path& root) {
   return files;
 }
 
-// Copies in/ into work, folders included; ".keep" files only hold a folder open.
-void copy_inputs(const fs::path& in_dir, const fs::path& work) {
-  if (!fs::is_directory(in_dir)) return;
-  for (const auto& entry : fs::recursive_directory_iterator(in_dir)) {
-    fs::path target = work / fs::relative(entry.path(), in_dir);
-    if (entry.is_directory()) {
-      fs::create_directories(target);
-    } else if (entry.path().filename() != ".keep") {
-      fs::create_directories(target.parent_path());
-      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+// The input files of a case by their names in the working directory: the
+// files below in/, and the files that "shared-inputs" names (one path a line,
+// relative to the case folder, taken under their own file names), so that a
+// case can run the shipped templates and examples as they are shipped.
+std::map<fs::path, fs::path> input_files(const fs::path& case_dir) {
+  std::map<fs::path, fs::path> inputs;
+  for (const fs::path& rel : files_below(case_dir / "in")) inputs[rel] = case_dir / "in" / rel;
+  if (fs::exists(case_dir / "shared-inputs")) {
+    for (const std::string& line : read_lines(case_dir / "shared-inputs", true)) {
+      fs::path source = (case_dir / line).lexically_normal();
+      if (!fs::is_regular_file(source)) throw SetupError{"shared input not found: " + source.string()};
+      inputs[source.filename()] = source;
     }
+  }
+  return inputs;
+}
+
+// Copies the inputs into work, with the folders of in/ (".keep" files only
+// hold a folder open).
+void copy_inputs(const fs::path& case_dir, const fs::path& work) {
+  const fs::path in_dir = case_dir / "in";
+  if (fs::is_directory(in_dir)) {
+    for (const auto& entry : fs::recursive_directory_iterator(in_dir)) {
+      if (entry.is_directory()) fs::create_directories(work / fs::relative(entry.path(), in_dir));
+    }
+  }
+  for (const auto& [rel, source] : input_files(case_dir)) {
+    fs::create_directories((work / rel).parent_path());
+    fs::copy_file(source, work / rel, fs::copy_options::overwrite_existing);
   }
 }
 
@@ -278,7 +299,7 @@ RunResult run_case(const fs::path& program, const fs::path& case_dir, const Work
     throw SetupError{"missing " + (case_dir / "args").string()};
   }
   std::vector<std::string> args = read_lines(case_dir / "args", false);
-  copy_inputs(case_dir / "in", ws.work);
+  copy_inputs(case_dir, ws.work);
   return run_program(program, args, ws.work, ws.base / "stderr");
 }
 
@@ -338,13 +359,13 @@ std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& w
     }
   }
 
-  for (const fs::path& rel : files_below(case_dir / "in")) {
+  for (const auto& [rel, source] : input_files(case_dir)) {
     if (listed.count(rel.lexically_normal()) != 0) continue;
     fs::path actual = ws.work / rel;
     if (!fs::is_regular_file(actual)) {
       problems.push_back(rel.string() + ": input file was removed\n");
     } else if (std::string d = compare_bytes(rel.string() + " (input, must be unchanged)",
-                                             read_file(case_dir / "in" / rel), read_file(actual));
+                                             read_file(source), read_file(actual));
                !d.empty()) {
       problems.push_back(d);
     }
@@ -358,9 +379,7 @@ void write_draft(const fs::path& case_dir, const Workspace& ws, const RunResult&
   write_file(out_dir / "console", result.console);
   write_file(out_dir / "status", result.status + "\n");
   std::map<fs::path, std::string> inputs;
-  for (const fs::path& rel : files_below(case_dir / "in")) {
-    inputs[rel] = read_file(case_dir / "in" / rel);
-  }
+  for (const auto& [rel, source] : input_files(case_dir)) inputs[rel] = read_file(source);
   for (const fs::path& rel : files_below(ws.work)) {
     std::string bytes = read_file(ws.work / rel);
     auto input = inputs.find(rel);
