@@ -286,7 +286,9 @@ void InputFile::read_line(std::string& line, std::size_t skip) {
   const void* cr = memchr(begin, '\r', end_ - pos_);
   if (cr != nullptr && !holds_nul_or_ctrl_z(begin, static_cast<const char*>(cr))) {
     std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
-    line.assign(begin + std::min(skip, size), begin + size);
+    std::size_t from = std::min(skip, size);
+    line.clear();  // clear and append: cheaper than assign, which allows for aliasing
+    line.append(begin + from, size - from);
     pos_ += size + 1;
     if (!at_end() && buffer_[pos_] == '\n') ++pos_;
     return;
