@@ -173,14 +173,16 @@ bool TextWriter::is_terminal() const {
 // ---- InputFile --------------------------------------------------------------
 
 namespace {
-// The first byte in [begin, limit) that is a or b, or limit. Lines are
-// searched with memchr: a byte loop would cost more than the reading itself.
+// Lines are searched with memchr: a byte loop would cost more than the
+// reading itself.
+const char* find_byte(const char* begin, const char* limit, char c) {
+  const void* found = memchr(begin, c, static_cast<std::size_t>(limit - begin));
+  return found != nullptr ? static_cast<const char*>(found) : limit;
+}
+
+// The first byte in [begin, limit) that is a or b, or limit.
 const char* find_first_of(const char* begin, const char* limit, char a, char b) {
-  const void* found = memchr(begin, a, static_cast<std::size_t>(limit - begin));
-  const char* stop = found != nullptr ? static_cast<const char*>(found) : limit;
-  if (a == b) return stop;
-  found = memchr(begin, b, static_cast<std::size_t>(stop - begin));
-  return found != nullptr ? static_cast<const char*>(found) : stop;
+  return find_byte(begin, find_byte(begin, limit, a), b);
 }
 
 // Eight bytes at a time: a word has a zero byte where (w - 0x01..) & ~w has
@@ -257,8 +259,9 @@ std::string InputFile::read_line() {
   return line;
 }
 
-void InputFile::read_line(std::string& line) {
-  if (at_end()) throw FatalError{62};
+void InputFile::read_line(std::string& line) { read_line(line, 0); }
+
+void InputFile::read_line_piecewise(std::string& line) {
   line.clear();
   while (!at_end()) {
     // Take the buffered bytes up to the next CR or Ctrl-Z in one piece.
@@ -283,9 +286,9 @@ void InputFile::read_line(std::string& line, std::size_t skip) {
   // The common case, taken in one piece: the whole line is in the buffer and
   // holds no NUL or Ctrl-Z.
   const char* begin = buffer_.data() + pos_;
-  const void* cr = memchr(begin, '\r', end_ - pos_);
-  if (cr != nullptr && !holds_nul_or_ctrl_z(begin, static_cast<const char*>(cr))) {
-    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+  const char* cr = find_byte(begin, buffer_.data() + end_, '\r');
+  if (cr != buffer_.data() + end_ && !holds_nul_or_ctrl_z(begin, cr)) {
+    std::size_t size = static_cast<std::size_t>(cr - begin);
     std::size_t from = std::min(skip, size);
     line.clear();  // clear and append: cheaper than assign, which allows for aliasing
     line.append(begin + from, size - from);
@@ -293,7 +296,7 @@ void InputFile::read_line(std::string& line, std::size_t skip) {
     if (!at_end() && buffer_[pos_] == '\n') ++pos_;
     return;
   }
-  read_line(line);
+  read_line_piecewise(line);
   line.erase(0, std::min(skip, line.size()));
 }
 
@@ -305,7 +308,7 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
     const char* begin = buffer_.data() + pos_;
     const char* limit = buffer_.data() + end_;
     const char* stop = find_first_of(begin, limit, '\r', '\n');
-    stop = find_first_of(begin, stop, kCtrlZ, kCtrlZ);
+    stop = find_byte(begin, stop, kCtrlZ);
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_) continue;  // refill and go on with the same line

@@ -119,6 +119,8 @@ class InputFile {
   static constexpr std::size_t kBufferSize = 1 << 16;
   explicit InputFile(int fd);
   bool fill();
+  /// read_line for a line that runs across a fill or holds NUL or Ctrl-Z.
+  void read_line_piecewise(std::string& line);
 
   int fd_;
   std::string buffer_;
