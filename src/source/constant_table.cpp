@@ -1,14 +1,25 @@
 #include "source/constant_table.h"
 
+#include <algorithm>
+
 namespace vorel2 {
 
+void ConstantTable::add(std::string label, std::string value) {
+  index_.add(label, rows_.size());
+  rows_.push_back({std::move(label), std::move(value)});
+}
+
+void ConstantTable::clear() {
+  rows_.clear();
+  index_.clear();
+}
+
 std::string find_constant(const ConstantTable& table, std::string_view label, int n) {
-  for (int i = 0; i < n && i < table.constant_count(); ++i) {
-    if (table.rows[static_cast<std::size_t>(i)].label == label) {
-      return table.rows[static_cast<std::size_t>(i)].value;
-    }
-  }
-  return std::string();
+  // The first equal row is the only candidate: when it lies beyond row n, no
+  // row up to n holds the label.
+  std::optional<std::size_t> row = table.first_row(label);
+  if (!row || *row >= static_cast<std::size_t>(std::max(n, 0))) return std::string();
+  return table.rows()[*row].value;
 }
 
 void write_constant_listing(const ConstantTable& table) {
@@ -16,7 +27,7 @@ void write_constant_listing(const ConstantTable& table) {
   if (table.constant_count() > 0) {
     out.write_line("Table of constant values and their specified constant labels.");
     out.write_line("");
-    for (const ConstantRow& row : table.rows) {
+    for (const ConstantRow& row : table.rows()) {
       out.write_text(row.value);
       out.write_text("  ");
       out.write_line(row.label);

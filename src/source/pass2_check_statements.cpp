@@ -106,7 +106,7 @@ void check_statements(RunState& run) {
   run.error_found = false;
   InputFile pass1 = InputFile::open_for_reading("pass1.dat");
   TextWriter pass2 = TextWriter::open_for_writing("pass2.dat");
-  run.constants.rows.clear();
+  run.constants.clear();
   StatementRecord s;
   do {
     read_record(pass1, PassLayout::kPass1, s);

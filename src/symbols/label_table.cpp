@@ -5,19 +5,13 @@
 namespace vorel2 {
 
 void LabelTable::add(std::string label, std::string address) {
-  first_row_.try_emplace(label, rows_.size());
+  index_.add(label, rows_.size());
   rows_.push_back({std::move(label), std::move(address)});
 }
 
 void LabelTable::clear() {
   rows_.clear();
-  first_row_.clear();
-}
-
-std::optional<std::size_t> LabelTable::first_row(std::string_view label) const {
-  auto found = first_row_.find(std::string(label));
-  if (found == first_row_.end()) return std::nullopt;
-  return found->second;
+  index_.clear();
 }
 
 std::optional<std::string> find_label(const LabelTable& table, std::string_view label) {

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "driver/first_row_index.h"
 
 namespace vorel2 {
 
@@ -24,14 +25,12 @@ class LabelTable {
   const std::vector<LabelRow>& rows() const { return rows_; }
   void add(std::string label, std::string address);
   void clear();
-  /// The index (from 0) of the first row with this label. Jump targets and
-  /// the duplicate check look labels up through it, so that a program of a
-  /// thousand labels costs no more per lookup than one of ten.
-  std::optional<std::size_t> first_row(std::string_view label) const;
+  /// The index (from 0) of the first row with this label.
+  std::optional<std::size_t> first_row(std::string_view label) const { return index_.find(label); }
 
  private:
   std::vector<LabelRow> rows_;
-  std::unordered_map<std::string, std::size_t> first_row_;
+  FirstRowIndex index_;
 };
 
 /// The address of the first row whose label equals `label` exactly.
