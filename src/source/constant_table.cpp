@@ -4,16 +4,6 @@
 
 namespace vorel2 {
 
-void ConstantTable::add(std::string label, std::string value) {
-  index_.add(label, rows_.size());
-  rows_.push_back({std::move(label), std::move(value)});
-}
-
-void ConstantTable::clear() {
-  rows_.clear();
-  index_.clear();
-}
-
 std::string find_constant(const ConstantTable& table, std::string_view label, int n) {
   // The first equal row is the only candidate: when it lies beyond row n, no
   // row up to n holds the label.

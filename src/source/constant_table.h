@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/first_row_index.h"
+#include "driver/table_rows.h"
 #include "driver/platform.h"
 
 namespace vorel2 {
@@ -17,21 +17,11 @@ struct ConstantRow {
   std::string value;  // two upper-case hex digits
 };
 
-class ConstantTable {
+class ConstantTable : public TableRows<ConstantRow> {
  public:
   const int capacity = 300;
 
-  int constant_count() const { return static_cast<int>(rows_.size()); }
-  /// Rows 1 to constant_count, in source order.
-  const std::vector<ConstantRow>& rows() const { return rows_; }
-  void add(std::string label, std::string value);
-  void clear();
-  /// The index (from 0) of the first row with this label.
-  std::optional<std::size_t> first_row(std::string_view label) const { return index_.find(label); }
-
- private:
-  std::vector<ConstantRow> rows_;
-  FirstRowIndex index_;
+  int constant_count() const { return count(); }
 };
 
 /// The value of the first of rows 1 to n whose label equals `label` exactly;

@@ -27,7 +27,7 @@ void store_constant(RunState& run, const StatementRecord& statement) {
                  "        All constant labels must be unique."});
     return;
   }
-  table.add(statement.operand1, statement.operand2);
+  table.add({statement.operand1, statement.operand2});
 }
 
 }  // namespace

@@ -4,16 +4,6 @@
 
 namespace vorel2 {
 
-void LabelTable::add(std::string label, std::string address) {
-  index_.add(label, rows_.size());
-  rows_.push_back({std::move(label), std::move(address)});
-}
-
-void LabelTable::clear() {
-  rows_.clear();
-  index_.clear();
-}
-
 std::optional<std::string> find_label(const LabelTable& table, std::string_view label) {
   std::optional<std::size_t> row = table.first_row(label);
   if (!row) return std::nullopt;

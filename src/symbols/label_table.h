@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/first_row_index.h"
+#include "driver/table_rows.h"
 
 namespace vorel2 {
 
@@ -16,21 +16,11 @@ struct LabelRow {
   std::string address;  // three upper-case hex digits
 };
 
-class LabelTable {
+class LabelTable : public TableRows<LabelRow> {
  public:
   const int capacity = 1000;
 
-  int label_count() const { return static_cast<int>(rows_.size()); }
-  /// Rows 1 to label_count, in source order.
-  const std::vector<LabelRow>& rows() const { return rows_; }
-  void add(std::string label, std::string address);
-  void clear();
-  /// The index (from 0) of the first row with this label.
-  std::optional<std::size_t> first_row(std::string_view label) const { return index_.find(label); }
-
- private:
-  std::vector<LabelRow> rows_;
-  FirstRowIndex index_;
+  int label_count() const { return count(); }
 };
 
 /// The address of the first row whose label equals `label` exactly.

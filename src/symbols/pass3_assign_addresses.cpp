@@ -44,7 +44,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   if (table.label_count() >= table.capacity) {
     report_too_many(run, "labels", table.capacity);
   } else {
-    table.add(label, address);
+    table.add({label, address});
   }
   // The search for an equal label runs over the rows before the last one and
   // stops at the first duplicate, or after row 1 when this statement already

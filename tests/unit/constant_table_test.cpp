@@ -11,10 +11,10 @@ namespace {
 
 vorel2::ConstantTable make_table() {
   vorel2::ConstantTable table;
-  table.add("max", "1F");
-  table.add("Max", "20");
-  table.add("limit", "7E");
-  table.add("max", "33");  // a later row with an equal label
+  table.add({"max", "1F"});
+  table.add({"Max", "20"});
+  table.add({"limit", "7E"});
+  table.add({"max", "33"});  // a later row with an equal label
   return table;
 }
 

@@ -15,10 +15,10 @@ namespace {
 
 TEST(FindLabel, FirstEqualRowWinsAndComparisonIsExact) {
   vorel2::LabelTable table;
-  table.add("loop", "000");
-  table.add("Loop", "001");
-  table.add("next", "01A");
-  table.add("loop", "3FF");  // a later row with an equal label
+  table.add({"loop", "000"});
+  table.add({"Loop", "001"});
+  table.add({"next", "01A"});
+  table.add({"loop", "3FF"});  // a later row with an equal label
 
   struct Case {
     const char* label;
