@@ -110,7 +110,7 @@ void check_statements(RunState& run) {
   StatementRecord s;
   do {
     read_record(pass1, PassLayout::kPass1, s);
-    run.console.write_line(statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
+    run.console.write_line(statement_text(s));
     check_labels(run, s);
     s.instruction = upper_case(s.instruction);
     check_instruction(run, s);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "driver/helpers.h"
+
 namespace vorel2 {
 namespace {
 
@@ -70,6 +72,11 @@ StatementRecord read_record(InputFile& file, PassLayout layout) {
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record) {
   for (const Field& f : fields_of(PassLayout::kPass5)) (record.*(f.member)).clear();
   for (const Field& f : fields_of(layout)) read_field(file, record.*(f.member));
+}
+
+std::string statement_text(const StatementRecord& record) {
+  return statement_text(record.label, record.instruction, record.operand1, record.operand2,
+                        record.comment);
 }
 
 }  // namespace vorel2

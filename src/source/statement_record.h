@@ -37,4 +37,8 @@ StatementRecord read_record(InputFile& file, PassLayout layout);
 /// that the layout does not hold are emptied.
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record);
 
+/// The statement as passes 2 to 4 echo it: statement_text of its label,
+/// instruction, operands and comment.
+std::string statement_text(const StatementRecord& record);
+
 }  // namespace vorel2

@@ -75,7 +75,7 @@ void assign_addresses(RunState& run) {
   StatementRecord s;
   do {
     read_record(pass2, PassLayout::kPass2, s);
-    run.console.write_line(statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
+    run.console.write_line(statement_text(s));
     if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
       report_memory_exceeded(run);
       break;

@@ -213,8 +213,9 @@ void resolve_operands(RunState& run) {
   StatementRecord s;
   do {
     read_record(pass3, PassLayout::kPass3, s);
-    run.console.write_line(s.address + " " +
-                           statement_text(s.label, s.instruction, s.operand1, s.operand2, s.comment));
+    run.console.write_text(s.address);
+    run.console.write_text(" ");
+    run.console.write_line(statement_text(s));
     resolve_statement(run, s);
     write_record(pass4, s, PassLayout::kPass4);
   } while (!run.error_found && !pass3.at_end());
