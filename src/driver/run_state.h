@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "codegen/program_memory.h"
 #include "driver/platform.h"
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
@@ -15,12 +16,6 @@ namespace vorel2 {
 
 struct OutputNames {
   std::string log_name, coe_name, vhd_name, v_name, m_name, fmt_name, hex_name, dec_name;
-};
-
-/// 1025 texts of five upper-case hex digits; the writers read entries 0 to 1023.
-struct ProgramMemory {
-  ProgramMemory() { entries.fill("00000"); }
-  std::array<std::string, 1025> entries;
 };
 
 struct RunState {
