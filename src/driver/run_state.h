@@ -11,6 +11,7 @@
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
 #include "symbols/register_name_table.h"
+#include "vorel2_version.h"
 
 namespace vorel2 {
 
@@ -22,7 +23,7 @@ struct RunState {
   explicit RunState(TextWriter& console_writer) : console(console_writer) {}
 
   TextWriter& console;
-  const std::string version_text = "1.20";
+  const std::string version_text = kVersionText;
   std::string source_name;
   std::string output_base;
   OutputNames names;
