@@ -110,10 +110,6 @@ const Instruction* find_instruction(std::string_view mnemonic);
 /// The code C of a flag test, or -1 for any other word.
 int flag_test_code(std::string_view word);
 
-/// LOAD, AND, OR, XOR, ADD, ADDCY, SUB, SUBCY.
-bool is_arithmetic_or_logic(std::string_view mnemonic);
-/// SR0, SR1, SRX, SRA, RR, SL0, SL1, SLX, SLA, RL.
-bool is_shift_or_rotate(std::string_view mnemonic);
 /// Z, NZ, C, NC.
 bool is_flag_test(std::string_view word);
 
