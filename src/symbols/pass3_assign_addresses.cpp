@@ -21,7 +21,8 @@ void report_memory_exceeded(RunState& run) {
 
 // Returns the address text of the statement and moves the counter.
 std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
-  std::string address = address_counter > kMemorySize - 1 ? "3FF" : hex3_text(address_counter);
+  // A statement past the last word shows the last address.
+  std::string address = hex3_text(address_counter > kMemorySize - 1 ? kMemorySize - 1 : address_counter);
   const std::string& m = s.instruction;
   if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
   if (m != "ADDRESS") {
