@@ -33,7 +33,15 @@ class LineCounter {
   char previous_end_ = 0;
 };
 
-std::string quoted_tag(std::string_view tag_text) { return "{" + std::string(tag_text) + "}"; }
+// Quotes a tag in a report; a long tag only by its beginning.
+std::string quoted_tag(std::string_view tag_text) {
+  constexpr std::size_t kQuotedChars = 40;
+  std::string quoted = "{";
+  quoted.append(tag_text.substr(0, kQuotedChars));
+  if (tag_text.size() > kQuotedChars) quoted.append("...");
+  quoted.append("}");
+  return quoted;
+}
 
 // The template being filled, for the fatal report on a malformed tag.
 struct TemplateSite {

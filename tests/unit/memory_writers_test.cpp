@@ -152,6 +152,25 @@ TEST_F(MemoryWritersTest, HdlTemplateRefusalNamesTheTemplateAndLine) {
             hdl_refusal("{begin template}\n} {INIT_00}\n"));
 }
 
+TEST_F(MemoryWritersTest, HdlTemplateRefusalQuotesAtMostFortyCharactersOfATag) {
+  struct Case {
+    std::string tag_text;
+    std::string quoted;
+  };
+  const std::string forty = repeated("abcdefghij", 4);
+  const std::vector<Case> cases = {
+      {forty, forty},
+      {forty + "k", forty + "..."},
+      {repeated("x", 100000), repeated("x", 40) + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag_text.size());
+    std::string report = hdl_refusal("{begin template}\nbad {" + c.tag_text + "}\n");
+    EXPECT_EQ("ERROR - Invalid tag '{" + c.quoted + "}' in line 2 of 'ROM_form.vhd'.",
+              report.substr(0, report.find('\n')));
+  }
+}
+
 TEST_F(MemoryWritersTest, MatlabTextIsTheFunctionOfSixtyFourRows) {
   std::vector<std::string> lines;
   {
