@@ -119,9 +119,9 @@ std::string disassemble(const DecodedWord& d) {
     case OperandForm::kRegister:
       return text + " " + register_name(d.x);
     case OperandForm::kEnableOrDisable:
-      return text + (d.enable ? " ENABLE" : " DISABLE");
+      return text.append(" ").append(d.enable ? kEnableWord : kDisableWord);
     case OperandForm::kInterrupt:
-      return text + " INTERRUPT";
+      return text.append(" ").append(kInterruptWord);
   }
   return text;
 }

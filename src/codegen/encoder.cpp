@@ -75,7 +75,7 @@ void take_operands(const StatementRecord& s, DecodedWord& d) {
       d.x = register_number(last_two(s.op1_value));
       return;
     case OperandForm::kEnableOrDisable:
-      d.enable = s.operand1 == "ENABLE";
+      d.enable = s.operand1 == kEnableWord;
       return;
     case OperandForm::kInterrupt:
       return;

@@ -71,6 +71,12 @@ inline constexpr std::uint32_t kAddressMask = 0x3FF;
 inline constexpr std::uint32_t kFlagMask = 0x3;
 }  // namespace code_bits
 
+/// The fixed operand words: RETURNI takes ENABLE or DISABLE, the instructions
+/// ENABLE and DISABLE take INTERRUPT.
+inline constexpr std::string_view kEnableWord = "ENABLE";
+inline constexpr std::string_view kDisableWord = "DISABLE";
+inline constexpr std::string_view kInterruptWord = "INTERRUPT";
+
 /// The flag tests in the order of their code C.
 inline constexpr std::array<std::string_view, 4> kFlagTests = {"Z", "NZ", "C", "NC"};
 

@@ -64,7 +64,7 @@ void check_shift_or_rotate(RunState& run, const StatementRecord& s) {
 void check_returni(RunState& run, StatementRecord& s) {
   if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for RETURNI instruction."});
   s.operand1 = upper_case(s.operand1);
-  if (!run.error_found && s.operand1 != "ENABLE" && s.operand1 != "DISABLE") {
+  if (!run.error_found && s.operand1 != kEnableWord && s.operand1 != kDisableWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
   }
@@ -74,7 +74,7 @@ void check_interrupt_switch(RunState& run, StatementRecord& s) {
   // The message names ENABLE for DISABLE as well.
   if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for ENABLE instruction."});
   s.operand1 = upper_case(s.operand1);
-  if (!run.error_found && s.operand1 != "INTERRUPT") {
+  if (!run.error_found && s.operand1 != kInterruptWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operand is 'INTERRUPT'."});
   }
