@@ -1,7 +1,8 @@
 #include "codegen/encoder.h"
 
 #include "codegen/decoder.h"
-#include "driver/platform.h"
+#include "driver/helpers.h"
+#include "driver/text.h"
 #include "source/instruction_set.h"
 
 namespace vorel2 {
@@ -9,17 +10,13 @@ namespace {
 
 constexpr int kCodeBits = 18;
 
-// The value of upper-case hex digits. Pass 4 writes nothing else into the
-// value fields, so any other character is the fatal condition of a bad
-// hexadecimal digit, as in the bit conversion of the helpers.
+// The value of upper-case hex digits, two or three of them. Pass 4 writes
+// nothing else into the value fields, so any other character is the fatal
+// condition of a bad hexadecimal digit, as in the bit conversion of the
+// helpers.
 std::uint32_t hex_digits_value(std::string_view digits) {
-  std::uint32_t value = 0;
-  for (char c : digits) {
-    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (digit < 0) throw FatalError{5};
-    value = value * 16 + static_cast<std::uint32_t>(digit);
-  }
-  return value;
+  if (!all_hex_digits(digits)) throw FatalError{5};
+  return static_cast<std::uint32_t>(hex_value(digits));
 }
 
 std::string_view last_two(std::string_view text) {

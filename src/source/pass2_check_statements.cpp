@@ -95,7 +95,8 @@ void check_operands(RunState& run, StatementRecord& s, OperandForm form) {
 void check_instruction(RunState& run, StatementRecord& s) {
   const std::string& m = s.instruction;
   if (m.empty()) return;
-  if (const Instruction* instruction = find_instruction(m)) check_operands(run, s, instruction->form);
+  const Instruction* instruction = find_instruction(m);
+  if (instruction != nullptr) check_operands(run, s, instruction->form);
   else if (m == "ADDRESS") check_address_directive(run, s);
   else if (m == "CONSTANT") check_constant_directive(run, s);
   else if (m == "NAMEREG") check_namereg_directive(run, s);
