@@ -54,7 +54,7 @@ void write_assembler_log(RunState& run) {
     log.write_line(line);
     if (!code.empty()) {
       int index = hex_value(s.address);
-      if (index < 0 || index > 1024) throw FatalError{9};
+      if (index < 0 || index > 1024) throw FatalError{FatalCode::kIndexOutOfRange};
       run.memory.entries[static_cast<std::size_t>(index)] = code;
     }
   } while (!pass5.at_end());

@@ -2,7 +2,7 @@
 // code and ends the run.
 #pragma once
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/run_state.h"
 
 namespace vorel2 {

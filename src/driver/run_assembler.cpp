@@ -7,6 +7,7 @@
 #include "codegen/pass5_reformat_source.h"
 #include "codegen/pass6_assembler_log.h"
 #include "driver/fatal_error.h"
+#include "os/os.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
 #include "source/pass1_read_source.h"
@@ -22,7 +23,6 @@ namespace vorel2 {
 namespace {
 
 constexpr int kUsageStatus = 2;
-constexpr int kUnexpectedCode = 51;
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
@@ -77,8 +77,8 @@ void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::
   inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
   for (const std::string& output : outputs) {
     for (const std::string& input : inputs) {
-      if (!same_file(output, input)) continue;
-      throw FatalError{kUnexpectedCode,
+      if (!os::same_file(output, input)) continue;
+      throw FatalError{FatalCode::kInternalError,
                        "ERROR - The output file '" + output + "' is the same file as '" + input +
                            "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
                            "        template. Please give the DVL file another name.\n"};
@@ -90,7 +90,7 @@ void remove_old_files(RunState& run) {
   std::vector<std::string> files = old_files(run);
   refuse_outputs_that_are_inputs(run, files);
   run.file_stage = "cleanup";
-  for (const std::string& name : files) delete_file(name);
+  for (const std::string& name : files) os::delete_file(name);
 }
 
 // Everything after the usage test; returns the exit status of a run that
@@ -147,9 +147,9 @@ int run_assembler(const std::string& command_tail, TextWriter& console) {
   } catch (const FatalError& error) {
     status = on_fatal_error(run, error);
   } catch (const std::bad_alloc&) {
-    status = on_fatal_error(run, FatalError{7});
+    status = on_fatal_error(run, FatalError{FatalCode::kOutOfMemory});
   } catch (const std::length_error&) {
-    status = on_fatal_error(run, FatalError{14});
+    status = on_fatal_error(run, FatalError{FatalCode::kOutOfStringSpace});
   }
   try {
     console.flush();

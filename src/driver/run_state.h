@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
 #include "symbols/register_name_table.h"

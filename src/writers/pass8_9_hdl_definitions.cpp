@@ -35,7 +35,7 @@ class LineCounter {
 
 [[noreturn]] void refuse_tag(const TemplatePass& pass, int line_number, const std::string& what) {
   throw FatalError{
-      9, "ERROR - " + what + " in line " + std::to_string(line_number) + " of '" +
+      FatalCode::kIndexOutOfRange, "ERROR - " + what + " in line " + std::to_string(line_number) + " of '" +
              pass.template_name + "'.\n" +
              "        After {begin template} braces may only form {name} and block\n"
              "        tags, whose last two characters are upper-case hexadecimal\n"

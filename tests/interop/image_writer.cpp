@@ -14,7 +14,7 @@
 #include <string>
 
 #include "driver/fatal_error.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
 #include "writers/pass10_matlab_file.h"

@@ -16,13 +16,15 @@ const char kStorage[] =
     "                  by using shorter comments and labels.\n";
 const char kCompletion[] = "\nVOREL2 complete.\n\n";
 
+using vorel2::FatalCode;
+
 struct Case {
-  int code;
+  FatalCode code;
   const char* stage;
   std::string expected;
 };
 
-std::string handle(int code, const char* stage, bool error_found = false) {
+std::string handle(FatalCode code, const char* stage, bool error_found = false) {
   std::string text;
   vorel2::TextWriter console = vorel2::TextWriter::capture(&text);
   vorel2::RunState run(console);
@@ -36,31 +38,31 @@ std::string handle(int code, const char* stage, bool error_found = false) {
 
 TEST(OnFatalError, WritesTheReportOfEachCode) {
   const Case cases[] = {
-      {7, "cleanup", std::string("\nEXECUTE FAILURE - VOREL2 Out of memory.\n") + kStorage},
-      {14, "cleanup", std::string("\nEXECUTE FAILURE - VOREL2 Out of string space.\n") + kStorage},
-      {9, "v",
+      {FatalCode::kOutOfMemory, "cleanup", std::string("\nEXECUTE FAILURE - VOREL2 Out of memory.\n") + kStorage},
+      {FatalCode::kOutOfStringSpace, "cleanup", std::string("\nEXECUTE FAILURE - VOREL2 Out of string space.\n") + kStorage},
+      {FatalCode::kIndexOutOfRange, "v",
        "\nEXECUTE FAILURE - VOREL2 Operation out of limits.\n"
        "                  You have encountered an unexpected problem.\n"},
-      {61, "cleanup",
+      {FatalCode::kDiskFull, "cleanup",
        "err number =  61 \nUnexpected Error!\n\n"
        "    Your DVL file would be a useful test case,\n"
        "    so please consider sending it and VOREL2 version details to:- \n\n"
        "         The VOREL2 maintainers\n         VOREL2 assembler project\n\n"
        "         email: vorel2-maintainers@example.org\n\n"},
-      {53, "coe",
+      {FatalCode::kFileNotFound, "coe",
        std::string("\nERROR - Could not locate file called 'ROM_form.coe'.\n"
                    "        Please make this file avaialble to VOREL2.\n"
                    "        ROM_form.coe is used to define the header\n"
                    "        information for a Brenmar coefficient file.\n\n") +
            kCompletion},
-      {53, "v",
+      {FatalCode::kFileNotFound, "v",
        std::string("\nERROR - Could not locate file called 'ROM_form.v'.\n"
                    "        Please make this file available to VOREL2.\n"
                    "        ROM_form.v is used to define the program\n"
                    "        memory in Verilog. It can be used for synthesis\n"
                    "        and simulation.\n\n") +
            kCompletion},
-      {64, "vhd",
+      {FatalCode::kBadFileName, "vhd",
        std::string("\nERROR - The input file specified was 'prog.dvl'.\n"
                    "        This name does not conform with the format supported.\n"
                    "        Please rename your file to have 8 characters only,\n"
@@ -68,21 +70,21 @@ TEST(OnFatalError, WritesTheReportOfEachCode) {
            kCompletion},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(handle(c.code, c.stage), c.expected) << "code " << c.code << " in " << c.stage;
+    EXPECT_EQ(handle(c.code, c.stage), c.expected) << "code " << vorel2::code_number(c.code) << " in " << c.stage;
   }
 }
 
 TEST(OnFatalError, MissingPassFileIsAnUnexpectedError) {
   // In the clean-up stage only the deletion may meet a missing file; a
   // PassFile that vanished under a later pass is reported, not passed over.
-  EXPECT_EQ(handle(53, "cleanup").rfind("err number =  53 \nUnexpected Error!\n", 0), 0u);
+  EXPECT_EQ(handle(FatalCode::kFileNotFound, "cleanup").rfind("err number =  53 \nUnexpected Error!\n", 0), 0u);
 }
 
 TEST(OnFatalError, AsksForCorrectionOnlyAfterStatementErrors) {
-  std::string text = handle(75, "cleanup", true);
+  std::string text = handle(FatalCode::kPathFileAccessError, "cleanup", true);
   EXPECT_NE(text.find("        execute locally.\n\nPlease correct and try again.\n"),
             std::string::npos);
-  EXPECT_EQ(handle(75, "cleanup").find("Please correct"), std::string::npos);
+  EXPECT_EQ(handle(FatalCode::kPathFileAccessError, "cleanup").find("Please correct"), std::string::npos);
 }
 
 }  // namespace

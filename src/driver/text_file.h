@@ -1,6 +1,6 @@
-// The platform layer: the console, files in the working directory and the
-// operating system's error conditions. This is the one place that knows the
-// operating system; everything else sees texts, lines and fatal codes.
+// Text files and the console: lines written with their line ends through one
+// buffer, and files read back by the line rules every pass relies on (CR or
+// CR LF ends a line, NUL bytes are dropped, Ctrl-Z ends the file).
 #pragma once
 
 #include <cstddef>
@@ -9,16 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "driver/fatal_code.h"
+#include "os/os.h"
+
 namespace vorel2 {
 
-/// A fatal condition of the environment. Thrown wherever it arises and caught
-/// once, by the run's fatal error handler, which reports it by its code.
-struct FatalError {
-  int code;
-  /// Lines of a report that the raiser has composed itself (for conditions
-  /// the handler has no fixed text for); empty for the listed codes.
-  std::string report = {};
-};
+/// Byte 26, which ends any file that is read: the bytes behind it are never
+/// seen.
+inline constexpr char kCtrlZ = 26;
 
 /// Buffered writer of lines. On the console a line ends in LF; in a file it
 /// ends in CR LF. Nothing is flushed per line: the buffer goes out when full,
@@ -65,11 +63,13 @@ class TextWriter {
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
-  TextWriter(int fd, std::string* capture, std::string_view line_end);
+  TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
+             std::string_view line_end);
   void spill(std::string_view text);
   void write_out(std::string_view bytes);
 
-  int fd_;
+  os::FileHandle file_;
+  bool owns_file_;
   std::string* capture_;
   std::string_view line_end_;
   std::unique_ptr<char[]> buffer_;
@@ -79,9 +79,10 @@ class TextWriter {
 /// Buffered reader of a file opened for reading.
 class InputFile {
  public:
-  /// Opens `name` for reading. Throws FatalError: 53 for a missing file in an
-  /// existing directory, 76 for a missing directory, 75 for a directory or a
-  /// refusal, 64 for a refused name, 67 for too many open files.
+  /// Opens `name` for reading. Throws FatalError: kFileNotFound for a missing
+  /// file in an existing directory, kPathNotFound for a missing directory,
+  /// kPathFileAccessError for a directory or a refusal, kBadFileName for a
+  /// refused name, kTooManyFiles for too many open files.
   static InputFile open_for_reading(const std::string& name);
 
   InputFile(InputFile&& other) noexcept;
@@ -89,19 +90,19 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   ~InputFile();
 
-  /// True when no byte is left, or when the next byte is Ctrl-Z (26).
+  /// True when no byte is left, or when the next byte is Ctrl-Z.
   bool at_end() {
     if (pos_ == end_ && !fill()) return true;
     return buffer_[pos_] == kCtrlZ;
   }
-  /// The next byte. Throws FatalError 62 when at_end().
+  /// The next byte. Throws kInputPastEndOfFile when at_end().
   char read_char() {
-    if (at_end()) throw FatalError{62};
+    if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
     return buffer_[pos_++];
   }
   /// The characters up to the next CR (a LF right after it is consumed too);
-  /// NUL bytes are dropped; a lone LF stays in the text. Throws 62 when
-  /// nothing at all is left.
+  /// NUL bytes are dropped; a lone LF stays in the text. Throws
+  /// kInputPastEndOfFile when nothing at all is left.
   std::string read_line();
   /// The same into `line`, reusing its storage.
   void read_line(std::string& line);
@@ -110,38 +111,21 @@ class InputFile {
   void read_line(std::string& line, std::size_t skip);
   /// The bytes up to the first CR or LF, which is consumed and given in
   /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
-  /// are kept. Throws 62 when at_end().
+  /// are kept. Throws kInputPastEndOfFile when at_end().
   void read_through_line_end(std::string& line, char& line_end);
   void close();
 
  private:
-  static constexpr char kCtrlZ = 26;
   static constexpr std::size_t kBufferSize = 1 << 16;
-  explicit InputFile(int fd);
+  explicit InputFile(os::FileHandle file);
   bool fill();
   /// read_line for a line that runs across a fill or holds NUL or Ctrl-Z.
   void read_line_piecewise(std::string& line);
 
-  int fd_;
+  os::FileHandle file_;
   std::string buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
 };
-
-/// Removes the file `name`. Returns false when there is no such file; any
-/// other refusal throws FatalError with its code.
-bool delete_file(const std::string& name);
-
-/// True when both names exist and refer to the same file (the same inode, as
-/// on a case-insensitive file system or through a hard link).
-bool same_file(const std::string& a, const std::string& b);
-
-/// The arguments after the program name, joined with one blank each, with
-/// leading blanks removed.
-std::string command_tail(int argc, char** argv);
-
-/// Process-wide preparation for a command-line run: a file size limit must
-/// give an error from write(), not a silent kill by SIGXFSZ.
-void prepare_process();
 
 }  // namespace vorel2

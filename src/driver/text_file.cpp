@@ -1,91 +1,42 @@
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorel2 {
-namespace {
-
-// Maps an operating-system error to the run's fatal code. `opening` tells a
-// refusal at open or delete (75) from a failure of the data transfer (57).
-int fatal_code_for(int err, bool opening) {
-  switch (err) {
-    case ENOENT: return 53;
-    case ENOTDIR: return 76;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ: return 64;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY:
-    case EBUSY: return 75;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT: return 61;
-    case EIO: return 57;
-    case EMFILE:
-    case ENFILE: return 67;
-    case ENOMEM: return 7;
-    default: return opening ? 75 : 57;
-  }
-}
-
-std::string parent_directory(const std::string& name) {
-  auto slash = name.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return name.substr(0, slash);
-}
-
-bool is_directory(const std::string& name) {
-  struct stat st;
-  return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// A missing file is "file not found" only where its directory exists;
-// otherwise the path itself is wrong.
-int open_failure_code(const std::string& name, int err) {
-  if (err == ENOENT && !is_directory(parent_directory(name))) return 76;
-  return fatal_code_for(err, true);
-}
-
-}  // namespace
 
 // ---- TextWriter -------------------------------------------------------------
 
-TextWriter::TextWriter(int fd, std::string* capture, std::string_view line_end)
-    : fd_(fd), capture_(capture), line_end_(line_end), buffer_(new char[kBufferSize]) {}
+TextWriter::TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
+                       std::string_view line_end)
+    : file_(file),
+      owns_file_(owns_file),
+      capture_(capture),
+      line_end_(line_end),
+      buffer_(new char[kBufferSize]) {}
 
-TextWriter TextWriter::console() { return TextWriter(1, nullptr, "\n"); }
+TextWriter TextWriter::console() {
+  return TextWriter(os::standard_output(), false, nullptr, "\n");
+}
 
 TextWriter TextWriter::capture(std::string* into) {
-  return TextWriter(-1, into, "\n");
+  return TextWriter(os::FileHandle{}, false, into, "\n");
 }
 
 TextWriter TextWriter::open_for_writing(const std::string& name) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw FatalError{open_failure_code(name, errno)};
-  return TextWriter(fd, nullptr, "\r\n");
+  return TextWriter(os::open_for_writing(name), true, nullptr, "\r\n");
 }
 
 TextWriter::TextWriter(TextWriter&& other) noexcept
-    : fd_(other.fd_),
+    : file_(other.file_),
+      owns_file_(other.owns_file_),
       capture_(other.capture_),
       line_end_(other.line_end_),
       buffer_(std::move(other.buffer_)),
       used_(other.used_) {
-  other.fd_ = -1;
+  other.file_ = os::FileHandle{};
+  other.owns_file_ = false;
   other.capture_ = nullptr;
   other.used_ = 0;
 }
@@ -95,7 +46,7 @@ TextWriter::~TextWriter() {
     flush();
   } catch (const FatalError&) {
   }
-  if (fd_ > 2) ::close(fd_);
+  if (owns_file_ && file_.is_open()) os::close_quietly(file_);
 }
 
 void TextWriter::write_number(long value) {
@@ -143,31 +94,19 @@ void TextWriter::write_out(std::string_view bytes) {
     capture_->append(bytes);
     return;
   }
-  if (fd_ < 0) return;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FatalError{fatal_code_for(errno, false)};
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (file_.is_open()) os::write(file_, bytes);
 }
 
 void TextWriter::close() {
   flush();
-  if (fd_ > 2) {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) {
-      throw FatalError{fatal_code_for(errno, false)};
-    }
-  }
-  fd_ = -1;
+  // Forgotten first: after a failed close the destructor must not try again.
+  os::FileHandle file = file_;
+  file_ = os::FileHandle{};
+  if (owns_file_ && file.is_open()) os::close(file);
 }
 
 bool TextWriter::is_terminal() const {
-  return capture_ == nullptr && fd_ >= 0 && ::isatty(fd_) == 1;
+  return capture_ == nullptr && file_.is_open() && os::is_terminal(file_);
 }
 
 // ---- InputFile --------------------------------------------------------------
@@ -199,7 +138,7 @@ bool holds_nul_or_ctrl_z(const char* begin, const char* end) {
   };
   if (end - begin < 8) {
     for (; begin != end; ++begin) {
-      if (*begin == '\0' || *begin == 26) return true;
+      if (*begin == '\0' || *begin == kCtrlZ) return true;
     }
     return false;
   }
@@ -210,47 +149,31 @@ bool holds_nul_or_ctrl_z(const char* begin, const char* end) {
 }
 }  // namespace
 
-InputFile::InputFile(int fd) : fd_(fd) {}
+InputFile::InputFile(os::FileHandle file) : file_(file) {}
 
 InputFile InputFile::open_for_reading(const std::string& name) {
-  int fd;
-  do {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw FatalError{open_failure_code(name, errno)};
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw FatalError{75};
-  }
-  return InputFile(fd);
+  return InputFile(os::open_for_reading(name));
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : fd_(other.fd_),
+    : file_(other.file_),
       buffer_(std::move(other.buffer_)),
       pos_(other.pos_),
       end_(other.end_) {
-  other.fd_ = -1;
+  other.file_ = os::FileHandle{};
 }
 
 InputFile::~InputFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (file_.is_open()) os::close_quietly(file_);
 }
 
 bool InputFile::fill() {
-  if (fd_ < 0) return false;
+  if (!file_.is_open()) return false;
   if (buffer_.size() < kBufferSize) buffer_.resize(kBufferSize);
-  for (;;) {
-    ssize_t n = ::read(fd_, buffer_.data(), kBufferSize);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FatalError{fatal_code_for(errno, false)};
-    }
-    pos_ = 0;
-    end_ = static_cast<std::size_t>(n);
-    return n > 0;
-  }
+  std::size_t n = os::read(file_, buffer_.data(), kBufferSize);
+  pos_ = 0;
+  end_ = n;
+  return n > 0;
 }
 
 std::string InputFile::read_line() {
@@ -282,7 +205,7 @@ void InputFile::read_line_piecewise(std::string& line) {
 }
 
 void InputFile::read_line(std::string& line, std::size_t skip) {
-  if (at_end()) throw FatalError{62};
+  if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
   // The common case, taken in one piece: the whole line is in the buffer and
   // holds no NUL or Ctrl-Z.
   const char* begin = buffer_.data() + pos_;
@@ -301,7 +224,7 @@ void InputFile::read_line(std::string& line, std::size_t skip) {
 }
 
 void InputFile::read_through_line_end(std::string& line, char& line_end) {
-  if (at_end()) throw FatalError{62};
+  if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
   line.clear();
   line_end = 0;
   while (!at_end()) {
@@ -319,37 +242,10 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
 }
 
 void InputFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  // Nothing was written, so a failure to close loses nothing.
+  if (file_.is_open()) os::close_quietly(file_);
+  file_ = os::FileHandle{};
   pos_ = end_ = 0;
 }
-
-// ---- names and the process ----------------------------------------------------
-
-bool delete_file(const std::string& name) {
-  if (::unlink(name.c_str()) == 0) return true;
-  int err = errno;
-  if (err == ENOENT) return false;
-  if (err == ENOTDIR) throw FatalError{76};
-  throw FatalError{fatal_code_for(err, true)};
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-std::string command_tail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail.push_back(' ');
-    tail.append(argv[i]);
-  }
-  std::size_t first = tail.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : tail.substr(first);
-}
-
-void prepare_process() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace vorel2
