@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include "driver/run_assembler.h"
+
 namespace vorel2 {
 namespace {
-
-constexpr int kFailed = 1;
 
 void write_lines(TextWriter& console, std::initializer_list<const char*> lines) {
   for (const char* line : lines) console.write_line(line);
@@ -40,48 +40,41 @@ void write_source_name_line(RunState& run) {
 // only happens for a PassFile that vanished while the run was using it.
 bool write_missing_file(RunState& run) {
   TextWriter& console = run.console;
-  const std::string& stage = run.file_stage;
-  if (stage == "dvl") {
-    console.write_line("");
-    console.write_text("ERROR - Could not locate program file called '");
-    console.write_text(run.source_name);
-    console.write_line("'.");
-    write_lines(console, {"        Please check that the DVL file is avaialble to VOREL2.", ""});
-  } else if (stage == "coe") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.coe'.",
-                          "        Please make this file avaialble to VOREL2.",
-                          "        ROM_form.coe is used to define the header",
-                          "        information for a Brenmar coefficient file.", ""});
-  } else if (stage == "vhd") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.vhd'.",
-                          "        Please make this file available to VOREL2.",
-                          "        ROM_form.vhd is used to define the program",
-                          "        memory in VHDL. It can be used for synthesis",
-                          "        and simulation.", ""});
-  } else if (stage == "v") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.v'.",
-                          "        Please make this file available to VOREL2.",
-                          "        ROM_form.v is used to define the program",
-                          "        memory in Verilog. It can be used for synthesis",
-                          "        and simulation.", ""});
-  } else {
-    return false;
+  switch (run.file_stage) {
+    case FileStage::kSource:
+      console.write_line("");
+      console.write_text("ERROR - Could not locate program file called '");
+      console.write_text(run.source_name);
+      console.write_line("'.");
+      write_lines(console, {"        Please check that the DVL file is avaialble to VOREL2.", ""});
+      return true;
+    case FileStage::kCoefficientTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.coe'.",
+                            "        Please make this file avaialble to VOREL2.",
+                            "        ROM_form.coe is used to define the header",
+                            "        information for a Brenmar coefficient file.", ""});
+      return true;
+    case FileStage::kVhdlTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.vhd'.",
+                            "        Please make this file available to VOREL2.",
+                            "        ROM_form.vhd is used to define the program",
+                            "        memory in VHDL. It can be used for synthesis",
+                            "        and simulation.", ""});
+      return true;
+    case FileStage::kVerilogTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.v'.",
+                            "        Please make this file available to VOREL2.",
+                            "        ROM_form.v is used to define the program",
+                            "        memory in Verilog. It can be used for synthesis",
+                            "        and simulation.", ""});
+      return true;
+    case FileStage::kCleanup:
+      break;
   }
-  return true;
+  return false;
 }
 
 }  // namespace
-
-int finish_run(RunState& run, bool successful) {
-  if (run.error_found) {
-    run.console.write_line("");
-    run.console.write_line("Please correct and try again.");
-  }
-  run.console.write_line("");
-  run.console.write_line("VOREL2 complete.");
-  run.console.write_line("");
-  return successful ? 0 : kFailed;
-}
 
 int on_fatal_error(RunState& run, const FatalError& error) {
   TextWriter& console = run.console;
@@ -98,11 +91,11 @@ int on_fatal_error(RunState& run, const FatalError& error) {
                              ? "EXECUTE FAILURE - VOREL2 Out of memory."
                              : "EXECUTE FAILURE - VOREL2 Out of string space.");
       write_storage_explanation(console);
-      return kFailed;
+      return kFailureStatus;
     case FatalCode::kIndexOutOfRange:
       write_lines(console, {"", "EXECUTE FAILURE - VOREL2 Operation out of limits.",
                             "                  You have encountered an unexpected problem."});
-      return kFailed;
+      return kFailureStatus;
     case FatalCode::kFileNotFound:
       // A missing file during the clean-up never reaches here: the clean-up
       // passes over it.
@@ -135,7 +128,7 @@ int on_fatal_error(RunState& run, const FatalError& error) {
       break;
   }
   write_unexpected_error(console, error.code);
-  return kFailed;
+  return kFailureStatus;
 }
 
 }  // namespace vorel2

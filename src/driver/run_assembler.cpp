@@ -22,7 +22,6 @@
 namespace vorel2 {
 namespace {
 
-constexpr int kUsageStatus = 2;
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
@@ -89,7 +88,7 @@ void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::
 void remove_old_files(RunState& run) {
   std::vector<std::string> files = old_files(run);
   refuse_outputs_that_are_inputs(run, files);
-  run.file_stage = "cleanup";
+  run.file_stage = FileStage::kCleanup;
   for (const std::string& name : files) os::delete_file(name);
 }
 
@@ -97,7 +96,7 @@ void remove_old_files(RunState& run) {
 // ends in an orderly way.
 int assemble(RunState& run, const std::string& command_tail) {
   run.source_name = source_name_for(command_tail);
-  run.file_stage = "dvl";
+  run.file_stage = FileStage::kSource;
   InputFile source = InputFile::open_for_reading(run.source_name);
   form_output_names(run);
   remove_old_files(run);
@@ -112,11 +111,7 @@ int assemble(RunState& run, const std::string& command_tail) {
 
   write_reformatted_source(run);
   write_assembler_log(run);
-  write_coefficient_file(run);
-  write_vhdl_definition(run);
-  write_verilog_definition(run);
-  write_matlab_file(run);
-  write_memory_dumps(run);
+  write_memory_definitions(run);
 
   run.console.write_line("");
   run.console.write_line("VOREL2 successful.");
@@ -138,6 +133,28 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
 }
 
 }  // namespace
+
+void write_memory_definitions(RunState& run) {
+  run.file_stage = FileStage::kCoefficientTemplate;
+  write_coefficient_file(run);
+  run.file_stage = FileStage::kVhdlTemplate;
+  write_vhdl_definition(run);
+  run.file_stage = FileStage::kVerilogTemplate;
+  write_verilog_definition(run);
+  write_matlab_file(run);
+  write_memory_dumps(run);
+}
+
+int finish_run(RunState& run, bool successful) {
+  if (run.error_found) {
+    run.console.write_line("");
+    run.console.write_line("Please correct and try again.");
+  }
+  run.console.write_line("");
+  run.console.write_line("VOREL2 complete.");
+  run.console.write_line("");
+  return successful ? kSuccessStatus : kFailureStatus;
+}
 
 int run_assembler(const std::string& command_tail, TextWriter& console) {
   RunState run(console);

@@ -23,6 +23,16 @@ struct ProgramMemory {
   std::array<std::string, 1025> entries;
 };
 
+/// Which file a missing file would be: the fatal error handler's report of a
+/// missing file depends on it alone.
+enum class FileStage {
+  kSource,               // opening the DVL file
+  kCleanup,              // removing old outputs, then passes 1 to 6
+  kCoefficientTemplate,  // pass 7 reads ROM_form.coe
+  kVhdlTemplate,         // pass 8 reads ROM_form.vhd
+  kVerilogTemplate,      // pass 9 reads ROM_form.v, and the passes after it
+};
+
 struct RunState {
   explicit RunState(TextWriter& console_writer) : console(console_writer) {}
 
@@ -31,7 +41,7 @@ struct RunState {
   std::string source_name;
   std::string output_base;
   OutputNames names;
-  std::string file_stage;
+  FileStage file_stage = FileStage::kSource;
   bool error_found = false;
 
   RegisterNameTable registers;

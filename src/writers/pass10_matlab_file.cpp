@@ -5,7 +5,7 @@
 
 namespace vorel2 {
 
-void write_matlab_file(RunState& run) {
+void write_matlab_file(const RunState& run) {
   write_pass_heading(run.console,
                      "PASS 10 - Writing Halvorn memory definition file '" + run.names.m_name + "'.");
   TextWriter m = TextWriter::open_for_writing(run.names.m_name);

@@ -6,6 +6,6 @@ namespace vorel2 {
 
 /// Pass 10: the MATLAB-syntax function that returns the 1024 words as
 /// decimal numbers.
-void write_matlab_file(RunState& run);
+void write_matlab_file(const RunState& run);
 
 }  // namespace vorel2

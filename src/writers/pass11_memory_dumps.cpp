@@ -4,7 +4,7 @@
 
 namespace vorel2 {
 
-void write_memory_dumps(RunState& run) {
+void write_memory_dumps(const RunState& run) {
   write_pass_heading(run.console, "PASS 11 - Writing memory definition files '" +
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
   TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);

@@ -6,6 +6,6 @@ namespace vorel2 {
 
 /// Pass 11: the hexadecimal and the decimal dump, one word per line, written
 /// side by side.
-void write_memory_dumps(RunState& run);
+void write_memory_dumps(const RunState& run);
 
 }  // namespace vorel2

@@ -6,7 +6,7 @@
 namespace vorel2 {
 namespace {
 
-void copy_header(RunState& run, InputFile& header, TextWriter& coe) {
+void copy_header(const RunState& run, InputFile& header, TextWriter& coe) {
   do {
     std::string line = read_source_line(header);
     if (line.empty()) continue;
@@ -28,9 +28,8 @@ void write_rows(const ProgramMemory& memory, TextWriter& coe) {
 
 }  // namespace
 
-void write_coefficient_file(RunState& run) {
+void write_coefficient_file(const RunState& run) {
   write_pass_heading(run.console, "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
-  run.file_stage = "coe";
   InputFile header = InputFile::open_for_reading("ROM_form.coe");
   TextWriter coe = TextWriter::open_for_writing(run.names.coe_name);
   copy_header(run, header, coe);

@@ -10,7 +10,6 @@ namespace {
 
 struct TemplatePass {
   const char* heading;
-  const char* file_stage;
   const char* template_name;
   const std::string& output_name;
 };
@@ -55,9 +54,8 @@ void fill_line(const RunState& run, const TemplatePass& pass, int line_number, s
   line.replace(open, close - open + 1, block_init_string(run.memory, tag_text));
 }
 
-void copy_template(RunState& run, const TemplatePass& pass) {
+void copy_template(const RunState& run, const TemplatePass& pass) {
   write_pass_heading(run.console, pass.heading + pass.output_name + "'.");
-  run.file_stage = pass.file_stage;
   InputFile source = InputFile::open_for_reading(pass.template_name);
   TextWriter output = TextWriter::open_for_writing(pass.output_name);
   bool copying = false;
@@ -80,13 +78,13 @@ void copy_template(RunState& run, const TemplatePass& pass) {
 
 }  // namespace
 
-void write_vhdl_definition(RunState& run) {
-  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "vhd", "ROM_form.vhd",
+void write_vhdl_definition(const RunState& run) {
+  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd",
                       run.names.vhd_name});
 }
 
-void write_verilog_definition(RunState& run) {
-  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "v", "ROM_form.v",
+void write_verilog_definition(const RunState& run) {
+  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v",
                       run.names.v_name});
 }
 

@@ -5,8 +5,8 @@
 namespace vorel2 {
 
 /// Pass 8: fills "ROM_form.vhd" into the VHDL memory definition.
-void write_vhdl_definition(RunState& run);
+void write_vhdl_definition(const RunState& run);
 /// Pass 9: fills "ROM_form.v" into the Verilog memory definition.
-void write_verilog_definition(RunState& run);
+void write_verilog_definition(const RunState& run);
 
 }  // namespace vorel2
