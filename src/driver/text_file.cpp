@@ -1,7 +1,6 @@
 #include "driver/text_file.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace vorel2 {
@@ -115,37 +114,13 @@ namespace {
 // Lines are searched with memchr: a byte loop would cost more than the
 // reading itself.
 const char* find_byte(const char* begin, const char* limit, char c) {
-  const void* found = memchr(begin, c, static_cast<std::size_t>(limit - begin));
+  const void* found = std::memchr(begin, c, static_cast<std::size_t>(limit - begin));
   return found != nullptr ? static_cast<const char*>(found) : limit;
 }
 
 // The first byte in [begin, limit) that is a or b, or limit.
 const char* find_first_of(const char* begin, const char* limit, char a, char b) {
   return find_byte(begin, find_byte(begin, limit, a), b);
-}
-
-// Eight bytes at a time: a word has a zero byte where (w - 0x01..) & ~w has
-// the top bit of that byte set.
-bool holds_nul_or_ctrl_z(const char* begin, const char* end) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kTops = 0x8080808080808080ULL;
-  constexpr std::uint64_t kCtrlZs = 26 * kOnes;
-  auto has_zero_byte = [](std::uint64_t w) { return ((w - kOnes) & ~w & kTops) != 0; };
-  auto word_holds = [&](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, 8);
-    return has_zero_byte(w) || has_zero_byte(w ^ kCtrlZs);
-  };
-  if (end - begin < 8) {
-    for (; begin != end; ++begin) {
-      if (*begin == '\0' || *begin == kCtrlZ) return true;
-    }
-    return false;
-  }
-  for (; end - begin > 8; begin += 8) {
-    if (word_holds(begin)) return true;
-  }
-  return word_holds(end - 8);  // the last eight, overlapping the words before
 }
 }  // namespace
 
@@ -159,21 +134,106 @@ InputFile::InputFile(InputFile&& other) noexcept
     : file_(other.file_),
       buffer_(std::move(other.buffer_)),
       pos_(other.pos_),
-      end_(other.end_) {
+      end_(other.end_),
+      clean_end_(other.clean_end_),
+      ended_(other.ended_) {
   other.file_ = os::FileHandle{};
+  other.pos_ = other.end_ = other.clean_end_ = 0;
 }
 
 InputFile::~InputFile() {
   if (file_.is_open()) os::close_quietly(file_);
 }
 
-bool InputFile::fill() {
-  if (!file_.is_open()) return false;
+void InputFile::find_unclean_byte(std::size_t from) {
+  // A NUL is searched first: a Ctrl-Z ends the file, so only one matters.
+  const char* data = buffer_.data();
+  clean_end_ = static_cast<std::size_t>(find_first_of(data + from, data + end_, '\0', kCtrlZ) - data);
+}
+
+bool InputFile::read_more() {
+  if (!file_.is_open()) ended_ = true;
+  if (ended_) return false;
+  std::size_t kept = end_ - pos_;
+  if (pos_ > 0) {
+    if (kept > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
+    clean_end_ = clean_end_ >= pos_ ? clean_end_ - pos_ : 0;
+    pos_ = 0;
+    end_ = kept;
+  }
+  // A line longer than the buffer makes it grow, so that a whole record
+  // always fits; the next read still gets half a buffer at least.
   if (buffer_.size() < kBufferSize) buffer_.resize(kBufferSize);
-  std::size_t n = os::read(file_, buffer_.data(), kBufferSize);
-  pos_ = 0;
-  end_ = n;
-  return n > 0;
+  if (kept > buffer_.size() / 2) buffer_.resize(2 * buffer_.size());
+  std::size_t n = os::read(file_, buffer_.data() + end_, buffer_.size() - end_);
+  if (n == 0) {
+    ended_ = true;
+    return false;
+  }
+  std::size_t old_end = end_;
+  end_ += n;
+  if (clean_end_ == old_end) find_unclean_byte(old_end);
+  return true;
+}
+
+std::size_t InputFile::find_line_ends(std::size_t count, std::size_t* ends) {
+  std::size_t found = 0;
+  std::size_t scan = pos_;
+  while (found < count) {
+    const char* data = buffer_.data();
+    std::size_t cr = static_cast<std::size_t>(find_byte(data + scan, data + end_, '\r') - data);
+    // A CR counts once the byte after it is known: a LF there belongs to it.
+    if (cr < end_ && (cr + 1 < end_ || ended_)) {
+      ends[found++] = cr;
+      scan = cr + 1;
+      continue;
+    }
+    if (ended_) break;  // no CR left: the rest of the file is one line
+    std::size_t before = pos_;
+    read_more();
+    std::size_t shift = before - pos_;
+    for (std::size_t i = 0; i < found; ++i) ends[i] -= shift;
+    scan = cr - shift;
+  }
+  return found;
+}
+
+std::string_view InputFile::take_unclean_line(std::size_t stop) {
+  char* begin = buffer_.data() + pos_;
+  char* limit = buffer_.data() + stop;
+  char* ctrl_z = const_cast<char*>(find_byte(begin, limit, kCtrlZ));
+  if (ctrl_z != limit) {
+    pos_ = static_cast<std::size_t>(ctrl_z - buffer_.data());  // at_end from now on
+    limit = ctrl_z;
+  } else {
+    pos_ = stop == end_ ? stop : stop + 1;
+  }
+  // Dropped in place: these bytes are never read again.
+  char* kept_end = std::remove(begin, limit, '\0');
+  find_unclean_byte(pos_);
+  return std::string_view(begin, static_cast<std::size_t>(kept_end - begin));
+}
+
+void InputFile::read_lines(std::span<std::string_view> lines, std::size_t skip) {
+  if (lines.size() > kMaxLines) throw FatalError{FatalCode::kIllegalFunctionCall};
+  if (clean_end_ < pos_) find_unclean_byte(pos_);
+  std::size_t ends[kMaxLines];
+  std::size_t found = find_line_ends(lines.size(), ends);
+  const char* data = buffer_.data();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (pos_ == end_ || data[pos_] == kCtrlZ) throw FatalError{FatalCode::kInputPastEndOfFile};
+    std::size_t stop = i < found ? ends[i] : end_;
+    std::string_view line;
+    if (stop <= clean_end_) {
+      line = std::string_view(data + pos_, stop - pos_);
+      pos_ = stop == end_ ? stop : stop + 1;
+    } else {
+      line = take_unclean_line(stop);
+    }
+    if (pos_ < end_ && pos_ == stop + 1 && data[pos_] == '\n') ++pos_;
+    line.remove_prefix(std::min(skip, line.size()));
+    lines[i] = line;
+  }
 }
 
 std::string InputFile::read_line() {
@@ -184,43 +244,11 @@ std::string InputFile::read_line() {
 
 void InputFile::read_line(std::string& line) { read_line(line, 0); }
 
-void InputFile::read_line_piecewise(std::string& line) {
-  line.clear();
-  while (!at_end()) {
-    // Take the buffered bytes up to the next CR or Ctrl-Z in one piece.
-    const char* begin = buffer_.data() + pos_;
-    const char* stop = find_first_of(begin, buffer_.data() + end_, '\r', kCtrlZ);
-    std::size_t first = line.size();
-    line.append(begin, stop);
-    if (line.find('\0', first) != std::string::npos) {
-      std::erase(line, '\0');
-    }
-    pos_ += static_cast<std::size_t>(stop - begin);
-    if (pos_ == end_) continue;  // refill and go on with the same line
-    if (buffer_[pos_] == kCtrlZ) break;
-    ++pos_;  // the CR
-    if (!at_end() && buffer_[pos_] == '\n') ++pos_;
-    break;
-  }
-}
-
 void InputFile::read_line(std::string& line, std::size_t skip) {
-  if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
-  // The common case, taken in one piece: the whole line is in the buffer and
-  // holds no NUL or Ctrl-Z.
-  const char* begin = buffer_.data() + pos_;
-  const char* cr = find_byte(begin, buffer_.data() + end_, '\r');
-  if (cr != buffer_.data() + end_ && !holds_nul_or_ctrl_z(begin, cr)) {
-    std::size_t size = static_cast<std::size_t>(cr - begin);
-    std::size_t from = std::min(skip, size);
-    line.clear();  // clear and append: cheaper than assign, which allows for aliasing
-    line.append(begin + from, size - from);
-    pos_ += size + 1;
-    if (!at_end() && buffer_[pos_] == '\n') ++pos_;
-    return;
-  }
-  read_line_piecewise(line);
-  line.erase(0, std::min(skip, line.size()));
+  std::string_view view;
+  read_lines(std::span(&view, 1), skip);
+  line.clear();  // clear and append: cheaper than assign, which allows for aliasing
+  line.append(view);
 }
 
 void InputFile::read_through_line_end(std::string& line, char& line_end) {
@@ -245,7 +273,7 @@ void InputFile::close() {
   // Nothing was written, so a failure to close loses nothing.
   if (file_.is_open()) os::close_quietly(file_);
   file_ = os::FileHandle{};
-  pos_ = end_ = 0;
+  pos_ = end_ = clean_end_ = 0;
 }
 
 }  // namespace vorel2

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,20 @@ class TextWriter {
     write_text(text);
     write_text(line_end_);
   }
+  /// `size` bytes of room at the end of the buffer, for the caller to fill
+  /// before the next write; nullptr when `size` exceeds the whole buffer
+  /// (write_text takes such a text).
+  char* room(std::size_t size) {
+    if (size > kBufferSize - used_) {
+      flush();
+      if (size > kBufferSize) return nullptr;
+    }
+    char* at = buffer_.get() + used_;
+    used_ += size;
+    return at;
+  }
+  /// LF on the console, CR LF in a file.
+  std::string_view line_end() const { return line_end_; }
   /// A number item: sign position, digits, one trailing blank.
   void write_number(long value);
   void write_number_line(long value);
@@ -76,7 +91,9 @@ class TextWriter {
   std::size_t used_ = 0;
 };
 
-/// Buffered reader of a file opened for reading.
+/// Buffered reader of a file opened for reading. Lines are handed out as
+/// views into its buffer where a caller can use them so, which saves a copy
+/// of every field of the pass files.
 class InputFile {
  public:
   /// Opens `name` for reading. Throws FatalError: kFileNotFound for a missing
@@ -90,9 +107,12 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   ~InputFile();
 
+  /// The most lines that one read_lines hands out.
+  static constexpr std::size_t kMaxLines = 16;
+
   /// True when no byte is left, or when the next byte is Ctrl-Z.
   bool at_end() {
-    if (pos_ == end_ && !fill()) return true;
+    if (pos_ == end_ && !read_more()) return true;
     return buffer_[pos_] == kCtrlZ;
   }
   /// The next byte. Throws kInputPastEndOfFile when at_end().
@@ -109,6 +129,11 @@ class InputFile {
   /// The same without the first `skip` characters of the line (all of them
   /// when it is shorter).
   void read_line(std::string& line, std::size_t skip);
+  /// The next lines.size() lines (at most kMaxLines), by the rules of
+  /// read_line and without their first `skip` characters, as views into the
+  /// buffer: they stay valid until the next read from this file. Throws
+  /// kInputPastEndOfFile when nothing at all is left for one of them.
+  void read_lines(std::span<std::string_view> lines, std::size_t skip);
   /// The bytes up to the first CR or LF, which is consumed and given in
   /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
   /// are kept. Throws kInputPastEndOfFile when at_end().
@@ -118,14 +143,28 @@ class InputFile {
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
   explicit InputFile(os::FileHandle file);
-  bool fill();
-  /// read_line for a line that runs across a fill or holds NUL or Ctrl-Z.
-  void read_line_piecewise(std::string& line);
+  /// Moves the unread bytes to the front of the buffer, growing it when they
+  /// fill half of it, and reads more behind them. False at the end of the file.
+  bool read_more();
+  /// Finds the offsets of the CRs that end the next `count` lines, reading
+  /// more until they and the byte after the last one are in the buffer, or
+  /// the file ends. Returns how many it found.
+  std::size_t find_line_ends(std::size_t count, std::size_t* ends);
+  /// The line from pos_ to `stop` (a CR or the end of the data), which holds
+  /// a NUL or a Ctrl-Z; moves pos_ past it.
+  std::string_view take_unclean_line(std::size_t stop);
+  /// Sets clean_end_ to the first NUL or Ctrl-Z at or after `from`.
+  void find_unclean_byte(std::size_t from);
 
   os::FileHandle file_;
   std::string buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  /// No NUL and no Ctrl-Z lies in [pos_, clean_end_) while clean_end_ >=
+  /// pos_: a line inside that range is taken as it stands. Searched once
+  /// per buffer, not once per line.
+  std::size_t clean_end_ = 0;
+  bool ended_ = false;  // the system has reported the end of the file
 };
 
 }  // namespace vorel2
