@@ -15,7 +15,7 @@ constexpr int kCodeBits = 18;
 // condition of a bad hexadecimal digit, as in the bit conversion of the
 // helpers.
 std::uint32_t hex_digits_value(std::string_view digits) {
-  if (!all_hex_digits(digits)) throw FatalError{5};
+  if (!all_hex_digits(digits)) throw FatalError{FatalCode::kIllegalFunctionCall};
   return static_cast<std::uint32_t>(hex_value(digits));
 }
 

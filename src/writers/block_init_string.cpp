@@ -50,7 +50,7 @@ std::optional<BlockTag> parse_block_tag(std::string_view tag_text) {
 
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text) {
   std::optional<BlockTag> tag = parse_block_tag(tag_text);
-  if (!tag) throw FatalError{9};
+  if (!tag) throw FatalError{FatalCode::kIndexOutOfRange};
   return tag->parity ? parity_init_string(memory, tag->index) : data_init_string(memory, tag->index);
 }
 

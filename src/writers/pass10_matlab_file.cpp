@@ -25,7 +25,7 @@ void write_matlab_text(const ProgramMemory& memory, std::string_view name, TextW
   out.write_line("  return;");
 }
 
-void write_matlab_file(RunState& run) {
+void write_matlab_file(const RunState& run) {
   write_pass_heading(run.console,
                      "PASS 10 - Writing Halvorn memory definition file '" + run.names.m_name + "'.");
   TextWriter m = TextWriter::open_for_writing(run.names.m_name);

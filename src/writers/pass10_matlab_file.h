@@ -8,7 +8,7 @@ namespace vorel2 {
 
 /// Pass 10: the MATLAB-syntax function that returns the 1024 words as
 /// decimal numbers.
-void write_matlab_file(RunState& run);
+void write_matlab_file(const RunState& run);
 
 /// The function "fill_<name>_program_store" returning `memory` as 64 rows of
 /// 16 decimal numbers.

@@ -12,7 +12,7 @@ void write_dec_dump(const ProgramMemory& memory, TextWriter& out) {
   for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) out.write_number_line(memory.word(a));
 }
 
-void write_memory_dumps(RunState& run) {
+void write_memory_dumps(const RunState& run) {
   write_pass_heading(run.console, "PASS 11 - Writing memory definition files '" +
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
   TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);

@@ -35,9 +35,8 @@ void write_coefficient_text(const ProgramMemory& memory, std::string_view name,
   write_rows(memory, out);
 }
 
-void write_coefficient_file(RunState& run) {
+void write_coefficient_file(const RunState& run) {
   write_pass_heading(run.console, "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
-  run.file_stage = "coe";
   InputFile header = InputFile::open_for_reading("ROM_form.coe");
   TextWriter coe = TextWriter::open_for_writing(run.names.coe_name);
   write_coefficient_text(run.memory, run.output_base, header, coe);

@@ -10,7 +10,6 @@ namespace {
 
 struct TemplatePass {
   const char* heading;
-  const char* file_stage;
   const char* template_name;
   const std::string& output_name;
 };
@@ -51,7 +50,7 @@ struct TemplateSite {
 
 [[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
   throw FatalError{
-      9, "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+      FatalCode::kIndexOutOfRange, "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
              std::string(site.template_name) + "'.\n" +
              "        After {begin template} braces may only form {name} and block\n"
              "        tags, whose last two characters are upper-case hexadecimal\n"
@@ -72,9 +71,8 @@ void fill_line(const ProgramMemory& memory, std::string_view name, const Templat
   line.replace(open, close - open + 1, block_init_string(memory, tag_text));
 }
 
-void copy_template(RunState& run, const TemplatePass& pass) {
+void copy_template(const RunState& run, const TemplatePass& pass) {
   write_pass_heading(run.console, pass.heading + pass.output_name + "'.");
-  run.file_stage = pass.file_stage;
   InputFile source = InputFile::open_for_reading(pass.template_name);
   TextWriter output = TextWriter::open_for_writing(pass.output_name);
   fill_hdl_template(run.memory, run.output_base, source, pass.template_name, output);
@@ -102,13 +100,13 @@ void fill_hdl_template(const ProgramMemory& memory, std::string_view name, Input
   } while (!hdl_template.at_end());
 }
 
-void write_vhdl_definition(RunState& run) {
-  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "vhd", "ROM_form.vhd",
+void write_vhdl_definition(const RunState& run) {
+  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd",
                       run.names.vhd_name});
 }
 
-void write_verilog_definition(RunState& run) {
-  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "v", "ROM_form.v",
+void write_verilog_definition(const RunState& run) {
+  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v",
                       run.names.v_name});
 }
 

@@ -88,7 +88,7 @@ class MemoryWritersTest : public ::testing::Test {
     try {
       hdl_text(ProgramMemory(), template_bytes);
     } catch (const FatalError& error) {
-      EXPECT_EQ(9, error.code);
+      EXPECT_EQ(FatalCode::kIndexOutOfRange, error.code);
       return error.report;
     }
     ADD_FAILURE() << "no FatalError";
