@@ -20,8 +20,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian's wine64 package puts its loader outside the PATH; the wine package
-# adds /usr/bin/wine.
+# adds /usr/bin/wine. Tests run it with a wine prefix of the build's own, so
+# that they never touch the user's ~/.wine, without wine's debug chatter, and
+# in a UTF-8 locale, in which wine passes the program UTF-8 arguments and
+# file names as the characters they encode.
 find_program(VOREL2_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+set(VOREL2_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix of the tests")
 if(VOREL2_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VOREL2_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      env WINEPREFIX=${VOREL2_WINEPREFIX} WINEDEBUG=-all LC_ALL=C.UTF-8 ${VOREL2_WINE})
 endif()

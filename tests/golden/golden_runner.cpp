@@ -6,8 +6,10 @@
 //   golden_runner [options] --draft <vorel2> <case-dir> <out-dir>
 //
 // Options:
-//   --emulator <program>  runs "<program> <vorel2> args..." (wine for a
-//                         Windows build); a bare name is searched on the PATH
+//   --emulator <word>     runs "<word> <vorel2> args..." (wine for a Windows
+//                         build); repeated, the words make one command
+//                         ("env LC_ALL=C.UTF-8 wine"); its first word, when
+//                         bare, is searched on the PATH
 //   --platform <name>     the program is built for <name> (windows): a case
 //                         with an expected-<name>/ folder is checked against
 //                         that folder instead of expected/
@@ -223,7 +225,7 @@ struct RunResult {
 };
 
 struct Options {
-  std::string emulator;  // empty: the program runs by itself
+  std::vector<std::string> emulator;  // empty: the program runs by itself
   std::string platform;  // empty: expected/ only
 };
 
@@ -234,8 +236,7 @@ RunResult run_program(const Options& options, const fs::path& program,
                       const fs::path& stderr_path) {
   int out_pipe[2];
   if (pipe(out_pipe) != 0) throw SetupError{std::string("pipe: ") + std::strerror(errno)};
-  std::vector<std::string> argv_text;
-  if (!options.emulator.empty()) argv_text.push_back(options.emulator);
+  std::vector<std::string> argv_text = options.emulator;
   argv_text.push_back(program.string());
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -453,7 +454,7 @@ bool take_options(std::vector<std::string>& args, Options& options, bool& draft)
     }
     if (args.empty()) return false;
     if (option == "--emulator") {
-      options.emulator = args[0];
+      options.emulator.push_back(args[0]);
     } else if (option == "--platform") {
       options.platform = args[0];
     } else {
