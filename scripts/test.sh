@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds vorel2 and runs the whole test suite: a g++ build with every test,
-# then a clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-# with the unit, golden and fault tests, then short fuzz runs.
+# then the Windows cross build with its unit and golden tests under wine and
+# its release zip, then a clang build under AddressSanitizer and
+# UndefinedBehaviorSanitizer with the unit, golden and fault tests, then short
+# fuzz runs.
 # Run as root on a fresh machine, it first installs the packages the tests need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +17,9 @@ echo "== g++ build and tests"
 CXX=g++ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOREL2_WERROR=ON
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+
+echo "== Windows build, tested under wine"
+JOBS=$jobs VOREL2_HOST_BUILD="$root/build" "$root/scripts/test-windows.sh"
 
 echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
