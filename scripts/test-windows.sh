@@ -6,7 +6,8 @@
 #
 # Wine gets a prefix of its own in the build folder and no debug output. The
 # golden cases are run by the golden runner of a host build (build/, or
-# VOREL2_HOST_BUILD), which is built here when it is missing.
+# VOREL2_HOST_BUILD), which is built here when it is missing. Exits with 77
+# (skipped) when the cross compiler or wine is not installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -16,8 +17,8 @@ build=$root/build-windows-x86_64
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 if ! command -v x86_64-w64-mingw32-g++-posix > /dev/null || [[ ! -x $wine ]]; then
-  echo "test-windows: MinGW-w64 or wine64 is missing (scripts/install-test-deps.sh installs them)" >&2
-  exit 1
+  echo "test-windows: skipped, MinGW-w64 or wine64 is missing (scripts/install-test-deps.sh installs them)" >&2
+  exit 77
 fi
 
 fail() {
@@ -46,7 +47,10 @@ echo "== unit tests and golden cases under wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
 
 echo "== every program needs only system DLLs"
-for exe in "$build"/*.exe; do
+programs=$(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path '*/wineprefix/*' \
+  -not -path '*/zip-check/*' -not -path '*/_CPack_Packages/*')
+[[ -n $programs ]] || fail "no .exe in $build"
+for exe in $programs; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
   for dll in $dlls; do
     case $dll in

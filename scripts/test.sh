@@ -19,7 +19,13 @@ cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 echo "== Windows build, tested under wine"
-JOBS=$jobs VOREL2_HOST_BUILD="$root/build" "$root/scripts/test-windows.sh"
+windows_status=0
+JOBS=$jobs VOREL2_HOST_BUILD="$root/build" "$root/scripts/test-windows.sh" || windows_status=$?
+if [[ $windows_status == 77 ]]; then
+  echo "== Windows build skipped"
+elif [[ $windows_status != 0 ]]; then
+  exit "$windows_status"
+fi
 
 echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
