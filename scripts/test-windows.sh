@@ -46,6 +46,34 @@ timeout 300 "$wine" wineboot --init > /dev/null 2>&1 || fail "wine could not set
 echo "== unit tests and golden cases under wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
 
+echo "== a full disk under wine"
+# A small tmpfs, mounted in a mount namespace of its own; the wine server
+# opens the files, so it is started anew inside that namespace.
+if unshare -m true 2> /dev/null; then
+  stop_wine
+  full=$build/disk-full
+  rm -rf "$full" && mkdir -p "$full"
+  for (( i = 0; i < 400; i++ )); do printf 'RETURN\r\n'; done > "$full/prog.dvl"
+  cp "$root"/templates/ROM_form.* "$full/"
+  # shellcheck disable=SC2016 # the inner script takes its values as arguments
+  unshare -m bash -c '
+    set -e
+    cp -r "$1" "$1.in"
+    mount -t tmpfs -o size=96k tmpfs "$1"
+    cp "$1.in"/* "$1/"
+    cd "$1"
+    status=0
+    timeout 120 "$2" "$3" prog < /dev/null > "$1.in/console.txt" || status=$?
+    echo "$status" > "$1.in/status.txt"
+    "$4" -k 2> /dev/null || true' _ "$full" "$wine" "$build/vorel2.exe" "$wineserver"
+  grep -qx 'err number =  61 ' "$full.in/console.txt" ||
+    fail "a full disk did not give err number 61: $(tail -n 12 "$full.in/console.txt")"
+  [[ $(cat "$full.in/status.txt") == 1 ]] || fail "a full disk gave status $(cat "$full.in/status.txt")"
+  rm -rf "$full.in"
+else
+  echo "test-windows: no mount namespace here, the full disk is not tried"
+fi
+
 echo "== every program needs only system DLLs"
 programs=$(find "$build" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path '*/wineprefix/*' \
   -not -path '*/zip-check/*' -not -path '*/_CPack_Packages/*')
