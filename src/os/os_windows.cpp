@@ -236,15 +236,14 @@ void write_console_wide(HANDLE h, std::wstring_view text) {
 }
 
 // A console shows UTF-8 text as the characters it encodes, whatever its code
-// page; text that is no UTF-8 (a source in a legacy code page) goes out as
-// bytes, which the console shows in its own code page.
+// page; a byte that is no part of UTF-8 (a source in a legacy code page)
+// shows as the replacement character.
 void write_console(HANDLE h, std::string_view bytes) {
-  std::wstring wide;
-  if (to_wide(bytes, wide)) {
-    write_console_wide(h, wide);
-  } else {
-    write_bytes(h, bytes);
-  }
+  if (bytes.empty()) return;
+  int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+  write_console_wide(h, wide);
 }
 
 // The classic console buffer, cleared cell by cell where the console does
