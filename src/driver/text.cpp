@@ -13,12 +13,14 @@ std::string padded_hex(long value, std::size_t width) {
 
 }  // namespace
 
-std::string trim_blanks(std::string_view text) {
+std::string trim_blanks(std::string_view text) { return std::string(trim_blanks_view(text)); }
+
+std::string_view trim_blanks_view(std::string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && is_blank_or_tab(text[first])) ++first;
   while (last > first && is_blank_or_tab(text[last - 1])) --last;
-  return std::string(text.substr(first, last - first));
+  return text.substr(first, last - first);
 }
 
 std::string upper_case(std::string_view text) {

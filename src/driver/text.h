@@ -9,6 +9,8 @@ namespace vorel2 {
 
 /// The text without its leading and trailing blanks and TABs.
 std::string trim_blanks(std::string_view text);
+/// The same as a view into `text`.
+std::string_view trim_blanks_view(std::string_view text);
 /// Letters a to z become A to Z; nothing else changes.
 std::string upper_case(std::string_view text);
 /// Letters A to Z become a to z; nothing else changes.

@@ -3,6 +3,7 @@
 // CR LF ends a line, NUL bytes are dropped, Ctrl-Z ends the file).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -129,6 +130,29 @@ class InputFile {
   /// The same without the first `skip` characters of the line (all of them
   /// when it is shorter).
   void read_line(std::string& line, std::size_t skip);
+  /// The next line by the rules of read_line, without its first `skip`
+  /// characters, as a view into the buffer that stays valid until the next
+  /// read from this file.
+  std::string_view read_line_view(std::size_t skip) {
+    // Inline for the common case: the line ends in a CR in the clean part of
+    // the buffer, and the byte after the CR is there too.
+    const std::size_t limit = std::min(clean_end_, end_ - 1);
+    if (pos_ < limit) {
+      const char* data = buffer_.data();
+      const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
+      if (cr != nullptr) {
+        std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos_;
+        std::size_t from = std::min(skip, size);
+        std::string_view line(data + pos_ + from, size - from);
+        pos_ += size + 1;
+        if (data[pos_] == '\n') ++pos_;
+        return line;
+      }
+    }
+    std::string_view line;
+    read_lines_across_fills(std::span(&line, 1), skip);
+    return line;
+  }
   /// The next lines.size() lines (at most kMaxLines), by the rules of
   /// read_line and without their first `skip` characters, as views into the
   /// buffer: they stay valid until the next read from this file. Throws
@@ -146,6 +170,9 @@ class InputFile {
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();
+  /// read_lines for lines that reach beyond the buffered bytes or hold a NUL
+  /// or a Ctrl-Z.
+  void read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip);
   /// Finds the offsets of the CRs that end the next `count` lines, reading
   /// more until they and the byte after the last one are in the buffer, or
   /// the file ends. Returns how many it found.

@@ -23,7 +23,7 @@ struct SplitCase {
 };
 
 void expect_split(const SplitCase& c) {
-  StatementRecord r = split_statement(c.line);
+  StatementView r = split_statement(c.line);
   SCOPED_TRACE("line \"" + c.line + "\"");
   EXPECT_EQ(c.label, r.label);
   EXPECT_EQ(c.instruction, r.instruction);
