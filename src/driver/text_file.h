@@ -78,7 +78,7 @@ class TextWriter {
   bool is_terminal() const;
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kBufferSize = 1 << 18;
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
              std::string_view line_end);
   void spill(std::string_view text);
@@ -110,6 +110,9 @@ class InputFile {
 
   /// The most lines that one read_lines hands out.
   static constexpr std::size_t kMaxLines = 16;
+  /// The size of one read. Large reads cost the system less per byte; the
+  /// buffer grows beyond this only for a record that does not fit.
+  static constexpr std::size_t kBufferSize = 1 << 18;
 
   /// True when no byte is left, or when the next byte is Ctrl-Z.
   bool at_end() {
@@ -165,7 +168,6 @@ class InputFile {
   void close();
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
   explicit InputFile(os::FileHandle file);
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.

@@ -183,11 +183,12 @@ TEST_F(SourceLineTest, LineEndsOfEveryKind) {
 }
 
 TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
+  constexpr std::size_t kFill = InputFile::kBufferSize;
   std::string line;
-  for (int i = 0; i < 70000; ++i) line.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t i = 0; i < kFill + kFill / 4; ++i) line.push_back(static_cast<char>('a' + i % 26));
   EXPECT_EQ((std::vector<std::string>{line, "x"}), lines_of(line + "\nx"));
-  // A line end or a Ctrl-Z just before, at and after the end of a 64 KiB fill.
-  for (std::size_t before : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}}) {
+  // A line end or a Ctrl-Z just before, at and after the end of a fill.
+  for (std::size_t before : {kFill - 1, kFill, kFill + 1}) {
     std::string first(before, 'a');
     EXPECT_EQ((std::vector<std::string>{first, "b"}), lines_of(first + "\nb")) << before;
     EXPECT_EQ((std::vector<std::string>{first, ""}), lines_of(first + "\r\n")) << before;
