@@ -141,7 +141,7 @@ class InputFile {
     // the buffer, and the byte after the CR is there too.
     const std::size_t limit = std::min(clean_end_, end_ - 1);
     if (pos_ < limit) {
-      const char* data = buffer_.data();
+      const char* data = buffer_.get();
       const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
       if (cr != nullptr) {
         std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos_;
@@ -172,6 +172,9 @@ class InputFile {
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();
+  /// A buffer twice as large (the first one of kBufferSize), with the
+  /// buffered bytes.
+  void grow();
   /// read_lines for lines that reach beyond the buffered bytes or hold a NUL
   /// or a Ctrl-Z.
   void read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip);
@@ -186,7 +189,8 @@ class InputFile {
   void find_unclean_byte(std::size_t from);
 
   os::FileHandle file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // not zeroed: read() fills it
+  std::size_t capacity_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   /// No NUL and no Ctrl-Z lies in [pos_, clean_end_) while clean_end_ >=
