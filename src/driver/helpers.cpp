@@ -69,9 +69,7 @@ std::string bits_to_hex5(std::string_view bits) {
     if (*it == '1') value += weight;
     weight <<= 1;
   }
-  std::string hex = hex_text(static_cast<long>(value));
-  if (hex.size() < 5) hex.insert(0, 5 - hex.size(), '0');
-  return hex;
+  return hex_text(static_cast<long>(value), 5);
 }
 
 bool check_address_text(TextWriter& console, std::string_view text) {

@@ -5,10 +5,9 @@ namespace {
 
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
-std::string padded_hex(long value, std::size_t width) {
-  std::string digits = hex_text(static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL));
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
+// The value as an unsigned 16-bit number.
+long sixteen_bits(long value) {
+  return static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL);
 }
 
 }  // namespace
@@ -50,9 +49,15 @@ std::string hex_text(long value) {
   return std::string(reversed.rbegin(), reversed.rend());
 }
 
-std::string hex2_text(long value) { return padded_hex(value, 2); }
+std::string hex_text(long value, std::size_t width) {
+  std::string digits = hex_text(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
 
-std::string hex3_text(long value) { return padded_hex(value, 3); }
+std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
+
+std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
 
 std::string number_text(long value) {
   unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)

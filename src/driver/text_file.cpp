@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/text.h"
+
 namespace vorel2 {
 
 // ---- TextWriter -------------------------------------------------------------
@@ -49,20 +51,8 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::write_number(long value) {
-  char digits[24];
-  int n = 0;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  char item[26];
-  int k = 0;
-  item[k++] = value < 0 ? '-' : ' ';
-  while (n > 0) item[k++] = digits[--n];
-  item[k++] = ' ';
-  write_text(std::string_view(item, static_cast<std::size_t>(k)));
+  write_text(number_text(value));
+  write_text(" ");
 }
 
 void TextWriter::write_number_line(long value) {
