@@ -3,12 +3,13 @@
 #include "driver/run_assembler.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "temp_dir.h"
 
 namespace {
 
@@ -18,18 +19,12 @@ class InProcessRun : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    char name[] = "/tmp/vorel2-run-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-    fs::current_path(dir_);
+    fs::current_path(dir_.path());
     write("ROM_form.coe", "memory_initialization_radix=16;\n");
     write("ROM_form.vhd", "{begin template}\n-- {name} {00}\n");
     write("ROM_form.v", "{begin template}\n// {name} {00}\n");
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   static void write(const std::string& name, const std::string& text) {
     std::ofstream(name, std::ios::binary) << text;
@@ -46,8 +41,8 @@ class InProcessRun : public ::testing::Test {
   }
 
  private:
+  vorel2::TempDir dir_{"vorel2-run"};
   fs::path previous_;
-  fs::path dir_;
 };
 
 TEST_F(InProcessRun, RepeatedRunsGiveIdenticalResults) {
@@ -89,7 +84,7 @@ TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
   const std::string source = "start: JUMP start\n";
   write("rom_form.dvl", source);
   write("pass1.dat", "stale");
-  ASSERT_EQ(link("ROM_form.v", "rom_form.v"), 0);
+  fs::create_hard_link("ROM_form.v", "rom_form.v");
   std::string console;
   EXPECT_EQ(run("rom_form", &console), 1);
   EXPECT_NE(console.find("\nERROR - The output file 'rom_form.v' is the same file as "
@@ -99,8 +94,8 @@ TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
   EXPECT_EQ(read("ROM_form.v"), "{begin template}\n// {name} {00}\n");
   EXPECT_EQ(read("pass1.dat"), "stale");
 
-  ASSERT_EQ(link("rom_form.dvl", "rom_form.log"), 0);
-  ASSERT_EQ(unlink("rom_form.v"), 0);
+  fs::create_hard_link("rom_form.dvl", "rom_form.log");
+  ASSERT_TRUE(fs::remove("rom_form.v"));
   EXPECT_EQ(run("rom_form", &console), 1);
   EXPECT_EQ(read("rom_form.dvl"), source);
 }

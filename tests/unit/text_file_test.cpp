@@ -3,7 +3,6 @@
 // removing a file fails.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "driver/text_file.h"
 #include "os/os.h"
+#include "temp_dir.h"
 
 namespace vorel2 {
 namespace {
@@ -54,14 +54,7 @@ TEST(WriteNumber, MixedLineHasTwoBlanksOnEachSideAndNumberLineEnds) {
 // Files in a fresh temporary directory, removed afterwards.
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorel2-text-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
 
   std::string make_file(const std::string& name, const std::string& bytes) const {
     std::ofstream out(path(name), std::ios::binary);
@@ -82,7 +75,7 @@ class TextFileTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"vorel2-text"};
 };
 
 TEST_F(TextFileTest, WrittenLinesEndInCrLfAndNothingFollowsTheLast) {

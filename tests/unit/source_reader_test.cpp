@@ -2,7 +2,6 @@
 // reading source lines character by character.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "driver/text_file.h"
 #include "source/source_reader.h"
 #include "source/statement_record.h"
+#include "temp_dir.h"
 
 namespace vorel2 {
 namespace {
@@ -128,17 +128,9 @@ TEST(SplitStatement, OnlyBlanksAndTabsAreTrimmed) {
 // Source files in a fresh temporary directory, removed afterwards.
 class SourceLineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorel2-source-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // Every line that read_source_line gives until the file is at its end.
   std::vector<std::string> lines_of(const std::string& bytes) {
-    std::string name = (dir_ / "prog.dvl").string();
+    std::string name = (dir_.path() / "prog.dvl").string();
     {
       std::ofstream out(name, std::ios::binary | std::ios::trunc);
       out << bytes;
@@ -151,7 +143,7 @@ class SourceLineTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"vorel2-source"};
 };
 
 TEST_F(SourceLineTest, LineEndsOfEveryKind) {
@@ -200,7 +192,7 @@ TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
 
 TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {
   for (const std::string& bytes : {""s, "\x1A"s, "\x1A" "LOAD s00, 01\r\n"s}) {
-    std::string name = (dir_ / "empty.dvl").string();
+    std::string name = (dir_.path() / "empty.dvl").string();
     {
       std::ofstream out(name, std::ios::binary | std::ios::trunc);
       out << bytes;
