@@ -104,6 +104,7 @@ namespace {
 // Lines are searched with memchr: a byte loop would cost more than the
 // reading itself.
 const char* find_byte(const char* begin, const char* limit, char c) {
+  if (begin == limit) return limit;  // also before the first fill, with no buffer yet
   const void* found = std::memchr(begin, c, static_cast<std::size_t>(limit - begin));
   return found != nullptr ? static_cast<const char*>(found) : limit;
 }
