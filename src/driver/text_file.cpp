@@ -7,6 +7,15 @@
 
 namespace vorel2 {
 
+std::string TextPieces::joined() const {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces()) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces()) text.append(piece);
+  return text;
+}
+
 // ---- TextWriter -------------------------------------------------------------
 
 TextWriter::TextWriter(os::FileHandle file, bool owns_file, std::string* capture,

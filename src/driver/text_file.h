@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,26 @@ namespace vorel2 {
 /// Byte 26, which ends any file that is read: the bytes behind it are never
 /// seen.
 inline constexpr char kCtrlZ = 26;
+
+/// One text in pieces that view texts kept elsewhere: a line made of parts
+/// is written piece by piece, with no string of its own to build.
+class TextPieces {
+ public:
+  static constexpr std::size_t kMaxPieces = 8;
+  /// Appends a piece; throws kIndexOutOfRange beyond kMaxPieces.
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    if (count_ == kMaxPieces) throw FatalError{FatalCode::kIndexOutOfRange};
+    pieces_[count_++] = piece;
+  }
+  std::span<const std::string_view> pieces() const { return {pieces_.data(), count_}; }
+  /// The whole text as one string.
+  std::string joined() const;
+
+ private:
+  std::array<std::string_view, kMaxPieces> pieces_;
+  std::size_t count_ = 0;
+};
 
 /// Buffered writer of lines. On the console a line ends in LF; in a file it
 /// ends in CR LF. Nothing is flushed per line: the buffer goes out when full,
@@ -50,6 +71,10 @@ class TextWriter {
   }
   void write_line(std::string_view text) {
     write_text(text);
+    write_text(line_end_);
+  }
+  void write_line(const TextPieces& text) {
+    for (std::string_view piece : text.pieces()) write_text(piece);
     write_text(line_end_);
   }
   /// `size` bytes of room at the end of the buffer, for the caller to fill

@@ -49,6 +49,8 @@ void read_record(InputFile& file, PassLayout layout, StatementView& record);
 
 /// The statement as passes 2 to 4 echo it: statement_text of its label,
 /// instruction, operands and comment.
-std::string statement_text(const StatementRecord& record);
+/// The pieces view the record, which must outlive them; the console writes
+/// them as one line without a string of their own.
+TextPieces statement_text(const StatementRecord& record);
 
 }  // namespace vorel2
