@@ -223,26 +223,14 @@ std::string_view InputFile::take_unclean_line(std::size_t stop) {
 }
 
 void InputFile::read_lines(std::span<std::string_view> lines, std::size_t skip) {
-  // The common case in one sweep: every line ends in a CR in the clean part
-  // of the buffer, and the byte after the CR is there too.
-  if (clean_end_ > pos_) {
-    const char* data = buffer_.get();
-    const std::size_t limit = std::min(clean_end_, end_ - 1);
-    std::size_t pos = pos_;
-    std::size_t i = 0;
-    for (; i < lines.size() && pos < limit; ++i) {
-      const void* cr = std::memchr(data + pos, '\r', limit - pos);
-      if (cr == nullptr) break;
-      std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos;
-      std::size_t from = std::min(skip, size);
-      lines[i] = std::string_view(data + pos + from, size - from);
-      pos += size + 1;
-      if (data[pos] == '\n') ++pos;
-    }
-    if (i == lines.size()) {
-      pos_ = pos;
-      return;
-    }
+  // The common case in one sweep; nothing moves until every line is taken.
+  const std::size_t limit = clean_limit();
+  std::size_t pos = pos_;
+  std::size_t i = 0;
+  while (i < lines.size() && take_clean_line(pos, limit, skip, lines[i])) ++i;
+  if (i == lines.size()) {
+    pos_ = pos;
+    return;
   }
   read_lines_across_fills(lines, skip);
 }

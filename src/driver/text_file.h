@@ -162,23 +162,10 @@ class InputFile {
   /// characters, as a view into the buffer that stays valid until the next
   /// read from this file.
   std::string_view read_line_view(std::size_t skip) {
-    // Inline for the common case: the line ends in a CR in the clean part of
-    // the buffer, and the byte after the CR is there too.
-    const std::size_t limit = std::min(clean_end_, end_ - 1);
-    if (pos_ < limit) {
-      const char* data = buffer_.get();
-      const void* cr = std::memchr(data + pos_, '\r', limit - pos_);
-      if (cr != nullptr) {
-        std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos_;
-        std::size_t from = std::min(skip, size);
-        std::string_view line(data + pos_ + from, size - from);
-        pos_ += size + 1;
-        if (data[pos_] == '\n') ++pos_;
-        return line;
-      }
-    }
     std::string_view line;
-    read_lines_across_fills(std::span(&line, 1), skip);
+    if (!take_clean_line(pos_, clean_limit(), skip, line)) {
+      read_lines_across_fills(std::span(&line, 1), skip);
+    }
     return line;
   }
   /// The next lines.size() lines (at most kMaxLines), by the rules of
@@ -194,6 +181,26 @@ class InputFile {
 
  private:
   explicit InputFile(os::FileHandle file);
+  /// Where the lines that need no care end: at the first NUL or Ctrl-Z, and
+  /// one byte before the end of the data, so that the byte after a CR is
+  /// known.
+  std::size_t clean_limit() const { return std::min(clean_end_, end_ - 1); }
+  /// The common case, inline: the line at `pos` ends in a CR before `limit`.
+  /// Then it is the view `line`, and `pos` moves past the CR and a LF after
+  /// it; otherwise nothing changes and the result is false.
+  bool take_clean_line(std::size_t& pos, std::size_t limit, std::size_t skip,
+                       std::string_view& line) const {
+    if (pos >= limit) return false;
+    const char* data = buffer_.get();
+    const void* cr = std::memchr(data + pos, '\r', limit - pos);
+    if (cr == nullptr) return false;
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos;
+    std::size_t from = std::min(skip, size);
+    line = std::string_view(data + pos + from, size - from);
+    pos += size + 1;
+    if (data[pos] == '\n') ++pos;
+    return true;
+  }
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();
