@@ -127,12 +127,18 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
   // An in-process caller may hand the tail as typed; the command line layer
   // has already removed its leading blanks.
   std::string command_tail = raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
+  if (command_tail == "--version") {
+    run.console.write_line("vorel2 " + run.version_text);
+    return 0;
+  }
   clear_console(run.console);
   write_banner(run);
-  if (command_tail.empty()) {
+  // "--help" asks for the usage text on purpose, so it is no usage error.
+  const bool help = command_tail == "--help";
+  if (command_tail.empty() || help) {
     write_usage(run.console);
     finish_run(run, false);
-    return kUsageStatus;
+    return help ? 0 : kUsageStatus;
   }
   return assemble(run, command_tail);
 }

@@ -10,8 +10,8 @@ namespace vorel2 {
 
 /// Runs the assembler on `command_tail` in the working directory, writing the
 /// console text to `console`. Returns the exit status: 0 after "VOREL2
-/// successful.", 1 after statement errors and fatal conditions, 2 after the
-/// usage text.
+/// successful." and after "--help" or "--version", 1 after statement errors
+/// and fatal conditions, 2 after the usage text of an empty tail.
 int run_assembler(const std::string& command_tail, TextWriter& console);
 
 }  // namespace vorel2
