@@ -26,5 +26,5 @@ install(FILES templates/ROM_form.vhd templates/ROM_form.v templates/ROM_form.coe
 install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2)
 install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
 install(FILES docs/vorel2.1 docs/vorel2-asm.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.dvl")

@@ -1,5 +1,7 @@
 #include "asm/help_text.h"
 
+#include "vorel2_version.h"
+
 namespace vorel2 {
 
 std::string_view asm_help_text() {
@@ -41,6 +43,6 @@ Exit status: 0 when every source was assembled, 1 when any had an error,
 )";
 }
 
-std::string_view asm_version_line() { return "vorel2-asm 1.20"; }
+std::string asm_version_line() { return std::string("vorel2-asm ") + kVersionText; }
 
 }  // namespace vorel2

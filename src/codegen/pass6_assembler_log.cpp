@@ -54,8 +54,8 @@ void write_assembler_log(RunState& run) {
     log.write_line(line);
     if (!code.empty()) {
       int index = hex_value(s.address);
-      if (index < 0 || index > 1024) throw FatalError{9};
-      run.memory.entries[static_cast<std::size_t>(index)] = code;
+      if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) throw FatalError{9};
+      run.memory.store_text(static_cast<std::size_t>(index), code);
     }
   } while (!pass5.at_end());
   pass5.close();

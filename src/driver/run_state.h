@@ -6,10 +6,12 @@
 #include <array>
 #include <string>
 
+#include "codegen/program_memory.h"
 #include "driver/platform.h"
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
 #include "symbols/register_name_table.h"
+#include "vorel2_version.h"
 
 namespace vorel2 {
 
@@ -17,17 +19,11 @@ struct OutputNames {
   std::string log_name, coe_name, vhd_name, v_name, m_name, fmt_name, hex_name, dec_name;
 };
 
-/// 1025 texts of five upper-case hex digits; the writers read entries 0 to 1023.
-struct ProgramMemory {
-  ProgramMemory() { entries.fill("00000"); }
-  std::array<std::string, 1025> entries;
-};
-
 struct RunState {
   explicit RunState(TextWriter& console_writer) : console(console_writer) {}
 
   TextWriter& console;
-  const std::string version_text = "1.20";
+  const std::string version_text = kVersionText;
   std::string source_name;
   std::string output_base;
   OutputNames names;

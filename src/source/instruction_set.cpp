@@ -1,28 +1,38 @@
 #include "source/instruction_set.h"
 
-#include <initializer_list>
-
 namespace vorel2 {
+
+const Instruction* find_instruction(std::string_view mnemonic) {
+  for (const Instruction& instruction : kInstructions) {
+    if (instruction.name == mnemonic) return &instruction;
+  }
+  return nullptr;
+}
+
+int flag_test_code(std::string_view word) {
+  for (std::size_t c = 0; c < kFlagTests.size(); ++c) {
+    if (kFlagTests[c] == word) return static_cast<int>(c);
+  }
+  return -1;
+}
+
 namespace {
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-  for (std::string_view w : words) {
-    if (word == w) return true;
-  }
-  return false;
+bool has_form(std::string_view mnemonic, OperandForm form) {
+  const Instruction* instruction = find_instruction(mnemonic);
+  return instruction != nullptr && instruction->form == form;
 }
 
 }  // namespace
 
 bool is_arithmetic_or_logic(std::string_view mnemonic) {
-  return is_one_of(mnemonic, {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"});
+  return has_form(mnemonic, OperandForm::kRegisterAndOperand);
 }
 
 bool is_shift_or_rotate(std::string_view mnemonic) {
-  return is_one_of(mnemonic,
-                   {"SR0", "SR1", "SRX", "SRA", "RR", "SL0", "SL1", "SLX", "SLA", "RL"});
+  return has_form(mnemonic, OperandForm::kRegister);
 }
 
-bool is_flag_test(std::string_view word) { return is_one_of(word, {"Z", "NZ", "C", "NC"}); }
+bool is_flag_test(std::string_view word) { return flag_test_code(word) >= 0; }
 
 }  // namespace vorel2

@@ -8,7 +8,7 @@
 namespace vorel2 {
 namespace {
 
-constexpr int kMemorySize = 1024;
+constexpr int kMemorySize = static_cast<int>(ProgramMemory::kWords);
 
 void report_memory_exceeded(RunState& run) {
   report_error(run,

@@ -6,15 +6,18 @@
 namespace vorel2 {
 namespace {
 
-constexpr int kDataBlocks = 64;    // 16 words each
-constexpr int kParityBlocks = 8;   // 128 words each
+// A data block holds 16 words, the low 16 bits of each; a parity block the
+// top two bits of 128 words.
+constexpr std::size_t kBlockWords = 16;
+constexpr std::size_t kParityBlockWords = 128;
+constexpr int kDataBlocks = static_cast<int>(ProgramMemory::kWords / kBlockWords);
+constexpr int kParityBlocks = static_cast<int>(ProgramMemory::kWords / kParityBlockWords);
 
 std::string data_init_string(const ProgramMemory& memory, int block) {
   std::string text;
   text.reserve(64);
-  for (int i = 15; i >= 0; --i) {
-    text.append(std::string_view(memory.entries[static_cast<std::size_t>(16 * block + i)]).substr(1, 4));
-  }
+  const std::size_t first = kBlockWords * static_cast<std::size_t>(block);
+  for (std::size_t i = kBlockWords; i-- > 0;) text.append(memory.text(first + i).substr(1, 4));
   return text;
 }
 
@@ -22,10 +25,11 @@ std::string parity_init_string(const ProgramMemory& memory, int block) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   text.reserve(64);
-  for (int j = 63; j >= 0; --j) {
-    std::size_t even = static_cast<std::size_t>(128 * block + 2 * j);
-    int e = hex_value(std::string_view(memory.entries[even]).substr(0, 1));
-    int o = hex_value(std::string_view(memory.entries[even + 1]).substr(0, 1));
+  const std::size_t first = kParityBlockWords * static_cast<std::size_t>(block);
+  for (std::size_t j = kParityBlockWords / 2; j-- > 0;) {
+    std::size_t even = first + 2 * j;
+    int e = hex_value(memory.text(even).substr(0, 1));
+    int o = hex_value(memory.text(even + 1).substr(0, 1));
     text.push_back(kDigits[(4 * o + e) & 15]);
   }
   return text;

@@ -13,11 +13,12 @@ void write_matlab_file(RunState& run) {
   m.write_text(run.output_base);
   m.write_line("_program_store()");
   m.write_line("  bits = [ ...");
-  for (int r = 0; r < 64; ++r) {
+  constexpr std::size_t kRowWords = ProgramMemory::kRowWords;
+  for (std::size_t r = 0; r < ProgramMemory::kRows; ++r) {
     m.write_text("   ");
-    for (int c = 0; c < 16; ++c) {
-      m.write_text(number_text(hex5_value(run.memory.entries[static_cast<std::size_t>(16 * r + c)])));
-      m.write_text(c < 15 ? "," : "");
+    for (std::size_t c = 0; c < kRowWords; ++c) {
+      m.write_text(number_text(run.memory.word(kRowWords * r + c)));
+      m.write_text(c + 1 < kRowWords ? "," : "");
     }
     // Every row ends in a line continuation, the last one included.
     m.write_line(", ...");

@@ -9,9 +9,9 @@ void write_memory_dumps(RunState& run) {
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
   TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);
   TextWriter dec = TextWriter::open_for_writing(run.names.dec_name);
-  for (std::size_t a = 0; a < 1024; ++a) {
-    hex.write_line(run.memory.entries[a]);
-    dec.write_number_line(hex5_value(run.memory.entries[a]));
+  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
+    hex.write_line(run.memory.text(a));
+    dec.write_number_line(run.memory.word(a));
   }
   hex.close();
   dec.close();

@@ -17,12 +17,13 @@ void copy_header(RunState& run, InputFile& header, TextWriter& coe) {
 }
 
 void write_rows(const ProgramMemory& memory, TextWriter& coe) {
-  for (int r = 0; r < 64; ++r) {
-    for (int c = 0; c < 16; ++c) {
-      coe.write_text(memory.entries[static_cast<std::size_t>(16 * r + c)]);
-      if (c < 15) coe.write_text(", ");
+  constexpr std::size_t kRows = ProgramMemory::kRows, kRowWords = ProgramMemory::kRowWords;
+  for (std::size_t r = 0; r < kRows; ++r) {
+    for (std::size_t c = 0; c < kRowWords; ++c) {
+      coe.write_text(memory.text(kRowWords * r + c));
+      if (c + 1 < kRowWords) coe.write_text(", ");
     }
-    coe.write_line(r < 63 ? "," : ";");
+    coe.write_line(r + 1 < kRows ? "," : ";");
   }
 }
 

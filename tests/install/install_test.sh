@@ -2,8 +2,8 @@
 # install_test.sh <build folder> <repository root> <scratch folder>
 #
 # Installs the build into a scratch prefix and uses it as a user would: the
-# installed programs, man pages, templates, CMake package and documents are
-# where they belong; the installed vorel2 assembles an example with the
+# installed programs, man pages, templates, CMake package, licence and documents
+# are where they belong; the installed vorel2 assembles an example with the
 # installed templates copied next to it, and the installed vorel2-asm finds
 # the installed templates by itself, also after the installation has moved.
 set -euo pipefail
@@ -26,7 +26,7 @@ for file in bin/vorel2 bin/vorel2-asm share/man/man1/vorel2.1 share/man/man1/vor
             share/vorel2/templates/ROM_form.v share/vorel2/vorel2.mk \
             lib/cmake/vorel2/vorel2Config.cmake lib/cmake/vorel2/vorel2ConfigVersion.cmake \
             lib/cmake/vorel2/vorel2Targets.cmake lib/cmake/vorel2/Vorel2.cmake \
-            share/doc/vorel2/README.md; do
+            share/doc/vorel2/README.md share/doc/vorel2/LICENSE; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
 for example in "$root"/examples/*.dvl; do

@@ -44,7 +44,7 @@ bool read_image(const std::string& file_name, vorel2::ProgramMemory& memory) {
                 << ": expected one 18-bit word of five hex digits per line, 1024 lines\n";
       return false;
     }
-    memory.entries[address++] = word;
+    memory.store_text(address++, word);
   }
   if (address != kWords) {
     std::cerr << "image_writer: " << file_name << " holds " << address << " words, not 1024\n";

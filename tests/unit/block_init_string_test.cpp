@@ -26,8 +26,8 @@ TEST(BlockInitString, EveryTagOfAnEmptyMemoryIsSixtyFourZeros) {
 
 TEST(BlockInitString, SplitsTheTwoFirstWordsIntoDataAndParity) {
   ProgramMemory memory;
-  memory.entries[0] = "3A5C1";
-  memory.entries[1] = "1FFFF";
+  memory.store_text(0, "3A5C1");
+  memory.store_text(1, "1FFFF");
   // Data: word 1's FFFF, then word 0's A5C1 at the right-hand end.
   EXPECT_EQ(std::string(56, '0') + "FFFFA5C1", block_init_string(memory, "INIT_00"));
   // Parity digit 0: 4 x 1 (word 1) + 3 (word 0).
@@ -42,10 +42,10 @@ TEST(BlockInitString, DataTagOfTheLastBlockTakesAddresses1008To1023) {
   const char* const digits = "0123456789ABCDEF";
   for (int i = 0; i < 16; ++i) {
     // Word 1008 + i holds 3 and four times the digit i: 30000, 31111, ...
-    memory.entries[1008 + i] = std::string("3").append(4, digits[i]);
+    memory.store_text(1008 + i, std::string("3").append(4, digits[i]));
   }
-  memory.entries[1007] = "1EEEE";   // the last word of block 3E
-  memory.entries[1024] = "3FFFF";   // beyond the memory; never read
+  memory.store_text(1007, "1EEEE");   // the last word of block 3E
+  memory.store_text(1024, "3FFFF");   // beyond the memory; never read
   std::string expected;
   for (int i = 15; i >= 0; --i) expected += std::string(4, digits[i]);
   EXPECT_EQ(expected, block_init_string(memory, "INIT_3F"));
@@ -58,9 +58,9 @@ TEST(BlockInitString, ParityTagOfTheLastBlockTakesAddresses896To1023) {
   // matter. Digit j pairs words 2j (first digit 0 or 2) and 2j + 1 (1 or 3):
   // 4 x 1 + 0 = 4 for even j, 4 x 3 + 2 = E for odd j.
   for (int i = 0; i < 128; ++i) {
-    memory.entries[896 + i] = std::string(1, static_cast<char>('0' + i % 4)) + "FFFF";
+    memory.store_text(896 + i, std::string(1, static_cast<char>('0' + i % 4)) + "FFFF");
   }
-  memory.entries[895] = "3FFFF";  // the last word of parity block 6
+  memory.store_text(895, "3FFFF");  // the last word of parity block 6
   std::string expected;
   for (int j = 0; j < 32; ++j) expected += "E4";
   EXPECT_EQ(expected, block_init_string(memory, "INITP_07"));
@@ -69,9 +69,9 @@ TEST(BlockInitString, ParityTagOfTheLastBlockTakesAddresses896To1023) {
 
 TEST(BlockInitString, ShortTagsAreDataTagsIndexedByTheirWholeText) {
   ProgramMemory memory;
-  memory.entries[0] = "0000A";      // block 0
-  memory.entries[80] = "2BEEF";     // first word of block 5
-  memory.entries[95] = "1CAFE";     // last word of block 5
+  memory.store_text(0, "0000A");      // block 0
+  memory.store_text(80, "2BEEF");     // first word of block 5
+  memory.store_text(95, "1CAFE");     // last word of block 5
   EXPECT_EQ("CAFE" + std::string(56, '0') + "BEEF", block_init_string(memory, "5"));
   EXPECT_EQ(std::string(63, '0') + "A", block_init_string(memory, ""));
   // Any fifth character other than P makes a data tag.

@@ -268,6 +268,26 @@ TEST_F(TextFileTest, ReadLineWithSkipLeavesOutTheFirstCharactersAfterDroppingNul
   EXPECT_TRUE(file.at_end());
 }
 
+TEST_F(TextFileTest, NulAndCtrlZAreSeenInEveryPlaceOfALine) {
+  // Lines are scanned for NUL and Ctrl-Z eight bytes at a time, so every
+  // length and place counts, the few bytes after the last full word included.
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string line(length, 'x');
+      line[at] = '\0';
+      std::string without_nul = line;
+      without_nul.erase(at, 1);
+      EXPECT_EQ(std::vector<std::string>({without_nul, "next"}), read_lines(line + "\r\nnext\r\n"))
+          << "NUL at " << at << " of " << length;
+      line[at] = '\x1A';
+      std::vector<std::string> before_ctrl_z;
+      if (at > 0) before_ctrl_z.push_back(line.substr(0, at));
+      EXPECT_EQ(before_ctrl_z, read_lines(line + "\r\nnext\r\n"))
+          << "Ctrl-Z at " << at << " of " << length;
+    }
+  }
+}
+
 TEST_F(TextFileTest, CrAtTheEndOfABufferStillSwallowsTheLfThatFollows) {
   // The reader fills 64 KiB at a time; a CR LF split across two fills must
   // still be one line end.
