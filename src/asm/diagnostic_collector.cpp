@@ -1,6 +1,5 @@
 #include "asm/diagnostic_collector.h"
 
-#include <sstream>
 #include <utility>
 
 namespace vorel2 {
@@ -56,15 +55,7 @@ void DiagnosticCollector::source_line_read(std::string_view line, char line_end)
   bool lf_of_crlf = after_cr_ && line_end == '\n' && line.empty();
   after_cr_ = line_end == '\r';
   if (lf_of_crlf) return;
-  if (!line.empty()) {
-    StatementColumns c = statement_columns(line);
-    std::ostringstream place;
-    place << physical_line_;
-    for (WordPlace w : {c.label, c.instruction, c.operand1, c.operand2}) {
-      place << ' ' << w.column << ' ' << w.width;
-    }
-    places_out_->write_line(place.str());
-  }
+  if (!line.empty()) write_place(*places_out_, {physical_line_, statement_columns(line)});
   if (line_end != 0) ++physical_line_;
 }
 
@@ -89,7 +80,7 @@ void DiagnosticCollector::statement_echoed() {
   take_console_text(false);
   reports_.clear();
   report_open_ = false;
-  place_ = next_place();
+  place_ = places_in_ ? read_place(*places_in_).value_or(StatementPlace{}) : StatementPlace{};
 }
 
 void DiagnosticCollector::blame(StatementField field) {
@@ -153,18 +144,6 @@ void DiagnosticCollector::emit(const Report& report) {
   diagnostic.text = pass_ == 4 ? jump_target_text(report.text) : report.text;
   diagnostic.notes = report.notes;
   if (sink_) sink_(diagnostic);
-}
-
-DiagnosticCollector::Place DiagnosticCollector::next_place() {
-  Place place;
-  if (!places_in_ || places_in_->at_end()) return place;
-  std::istringstream fields(places_in_->read_line());
-  fields >> place.line;
-  for (WordPlace* w : {&place.columns.label, &place.columns.instruction, &place.columns.operand1,
-                       &place.columns.operand2}) {
-    fields >> w->column >> w->width;
-  }
-  return place;
 }
 
 }  // namespace vorel2

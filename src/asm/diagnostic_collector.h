@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "asm/assembly.h"
-#include "asm/statement_columns.h"
+#include "asm/statement_places.h"
 #include "driver/check_observer.h"
 #include "driver/platform.h"
 
@@ -39,10 +39,6 @@ class DiagnosticCollector : public CheckObserver {
   void pass_console_on();
 
  private:
-  struct Place {
-    int line = 0;
-    StatementColumns columns;
-  };
   struct Report {
     std::string text;
     std::vector<std::string> notes;
@@ -52,7 +48,6 @@ class DiagnosticCollector : public CheckObserver {
   void take_console_text(bool parse);
   void take_line(std::string_view line);
   void emit(const Report& report);
-  Place next_place();
 
   TextWriter& console_;
   std::string& captured_;
@@ -67,7 +62,7 @@ class DiagnosticCollector : public CheckObserver {
   std::optional<TextWriter> places_out_;
   std::optional<InputFile> places_in_;
 
-  Place place_;
+  StatementPlace place_;
   std::vector<Report> reports_;
   bool report_open_ = false;
 };
