@@ -11,7 +11,7 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

@@ -18,7 +18,7 @@
 #include "asm/assembly.h"
 #include "asm/statement_places.h"
 #include "driver/check_observer.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

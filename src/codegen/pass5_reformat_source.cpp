@@ -40,8 +40,8 @@ void make_display_texts(StatementRecord& s) {
 // Returns formatted_width; leaves logformat_width in the run.
 int write_display_texts(RunState& run) {
   int formatted_width = 0;
-  InputFile pass4 = InputFile::open_for_reading("pass4.dat");
-  TextWriter pass5 = TextWriter::open_for_writing("pass5.dat");
+  InputFile pass4 = InputFile::open_for_reading(run.work_file("pass4.dat"));
+  TextWriter pass5 = TextWriter::open_for_writing(run.work_file("pass5.dat"));
   StatementRecord s;
   do {
     read_record(pass4, PassLayout::kPass4, s);
@@ -56,7 +56,7 @@ int write_display_texts(RunState& run) {
 }
 
 void write_fmt_lines(RunState& run, int formatted_width) {
-  InputFile pass5 = InputFile::open_for_reading("pass5.dat");
+  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
   StatementRecord s;
   std::string line;

@@ -41,7 +41,7 @@ void build_line(const RunState& run, const StatementRecord& s, const std::string
 
 void write_assembler_log(RunState& run) {
   write_pass_heading(run.console, "PASS 6 - Writing assembler log file '" + run.names.log_name + "'.");
-  InputFile pass5 = InputFile::open_for_reading("pass5.dat");
+  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter log = TextWriter::open_for_writing(run.names.log_name);
   write_header(run, log);
   StatementRecord s;
@@ -54,7 +54,9 @@ void write_assembler_log(RunState& run) {
     log.write_line(line);
     if (!code.empty()) {
       int index = hex_value(s.address);
-      if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) throw FatalError{9};
+      if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {
+        throw FatalError{FatalCode::kIndexOutOfRange};
+      }
       run.memory.store_text(static_cast<std::size_t>(index), code);
     }
   } while (!pass5.at_end());

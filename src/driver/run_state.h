@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "codegen/program_memory.h"
-#include "driver/platform.h"
+#include "driver/check_observer.h"
+#include "driver/text_file.h"
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
 #include "symbols/register_name_table.h"
@@ -19,6 +21,16 @@ struct OutputNames {
   std::string log_name, coe_name, vhd_name, v_name, m_name, fmt_name, hex_name, dec_name;
 };
 
+/// Which file a missing file would be: the fatal error handler's report of a
+/// missing file depends on it alone.
+enum class FileStage {
+  kSource,               // opening the DVL file
+  kCleanup,              // removing old outputs, then passes 1 to 6
+  kCoefficientTemplate,  // pass 7 reads ROM_form.coe
+  kVhdlTemplate,         // pass 8 reads ROM_form.vhd
+  kVerilogTemplate,      // pass 9 reads ROM_form.v, and the passes after it
+};
+
 struct RunState {
   explicit RunState(TextWriter& console_writer) : console(console_writer) {}
 
@@ -27,7 +39,7 @@ struct RunState {
   std::string source_name;
   std::string output_base;
   OutputNames names;
-  std::string file_stage;
+  FileStage file_stage = FileStage::kSource;
   bool error_found = false;
 
   RegisterNameTable registers;
@@ -38,6 +50,24 @@ struct RunState {
   // Column widths measured by pass 5 and used by the log of pass 6.
   int label_width = 0;
   int logformat_width = 0;
+
+  // How a vorel2-asm run differs; vorel2 keeps the defaults.
+  /// The folder of the pass files and the listings; empty for the working
+  /// directory.
+  std::string work_dir;
+  /// A checking pass that finds an error goes on to its end, so that every
+  /// faulty statement of the pass is reported; the run stops after it.
+  bool all_errors = false;
+  /// Told about the statements of the checking passes; may be nullptr.
+  CheckObserver* observer = nullptr;
+  /// In all-errors mode, the error flag of the statements before the one
+  /// being checked, while error_found tells about this statement alone.
+  bool earlier_errors = false;
+
+  /// The path of a pass file or listing.
+  std::string work_file(std::string_view name) const {
+    return work_dir.empty() ? std::string(name) : work_dir + "/" + std::string(name);
+  }
 };
 
 }  // namespace vorel2

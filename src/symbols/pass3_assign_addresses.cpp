@@ -1,5 +1,7 @@
 #include "symbols/pass3_assign_addresses.h"
 
+#include <algorithm>
+
 #include "driver/helpers.h"
 #include "driver/statement_errors.h"
 #include "driver/text.h"
@@ -21,7 +23,8 @@ void report_memory_exceeded(RunState& run) {
 
 // Returns the address text of the statement and moves the counter.
 std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
-  std::string address = address_counter > kMemorySize - 1 ? "3FF" : hex3_text(address_counter);
+  // A statement past the last word shows the last address.
+  std::string address = hex3_text(std::min(address_counter, kMemorySize - 1));
   const std::string& m = s.instruction;
   if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
   if (m != "ADDRESS") {
@@ -33,6 +36,7 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
     report_error(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
                  "        a backwards skip in the memory map.",
                  "        Current address at this point is " + hex3_text(address_counter)});
+    blame(run, StatementField::operand1);
   } else {
     address_counter = target;
   }
@@ -43,6 +47,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   LabelTable& table = run.labels;
   if (table.label_count() >= table.capacity) {
     report_too_many(run, "labels", table.capacity);
+    blame(run, StatementField::label);
   } else {
     table.add({label, address});
   }
@@ -61,6 +66,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   if (duplicate) {
     report_error(run, {"ERROR - Duplicate label specified: " + label,
                  "        All labels must be unique."});
+    blame(run, StatementField::label);
   }
 }
 
@@ -68,25 +74,31 @@ void store_label(RunState& run, const std::string& label, const std::string& add
 
 void assign_addresses(RunState& run) {
   write_pass_heading(run.console, "PASS 3 - Resolving addresses and line labels");
-  InputFile pass2 = InputFile::open_for_reading("pass2.dat");
-  TextWriter pass3 = TextWriter::open_for_writing("pass3.dat");
+  begin_observed_pass(run, 3);
+  InputFile pass2 = InputFile::open_for_reading(run.work_file("pass2.dat"));
+  TextWriter pass3 = TextWriter::open_for_writing(run.work_file("pass3.dat"));
   int address_counter = 0;
   run.labels.clear();
   StatementRecord s;
   do {
     read_record(pass2, PassLayout::kPass2, s);
     run.console.write_line(statement_text(s));
+    begin_statement(run);
+    // Every instruction after the first one too many would be one more
+    // report of the same fault, so this one ends the pass in every mode.
     if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
       report_memory_exceeded(run);
+      end_statement(run);
       break;
     }
     s.address = place_statement(run, s, address_counter);
     if (!s.label.empty()) store_label(run, s.label, s.address);
+    end_statement(run);
     write_record(pass3, s, PassLayout::kPass3);
-  } while (!run.error_found && !pass2.at_end());
+  } while (pass_goes_on(run, pass2));
   pass2.close();
   pass3.close();
-  write_label_listing(run.labels);
+  write_label_listing(run.labels, run.work_file("labels.txt"));
 }
 
 }  // namespace vorel2
