@@ -60,6 +60,7 @@ class SourceRun {
         environment_(environment),
         source_(source),
         out_(out),
+        err_(err),
         lines_(source),
         printer_(diagnostics_format(), source, [this](int line) { return lines_.line(line); }, err) {}
 
@@ -89,6 +90,7 @@ class SourceRun {
     options.diagnostics = [this](const Diagnostic& diagnostic) {
       out_.flush();
       printer_.print(diagnostic);
+      err_.flush();
     };
 
     std::optional<PrivateFolder> private_folder =
@@ -151,6 +153,7 @@ class SourceRun {
   const AsmEnvironment& environment_;
   const std::string& source_;
   TextWriter& out_;
+  TextWriter& err_;
   SourceLines lines_;
   DiagnosticPrinter printer_;
 };

@@ -29,14 +29,6 @@ void clear_console(TextWriter& console) {
   if (console.is_terminal()) console.write_text("\x1b[2J\x1b[H");
 }
 
-void write_banner(RunState& run) {
-  run.console.write_line("VOREL2  v" + run.version_text +
-                         ".      VOREL2 assembler project, 2026");
-  run.console.write_line("");
-  run.console.write_line("The assembler for VOREL2 Programmable State Machine");
-  run.console.write_line("");
-}
-
 void write_usage(TextWriter& console) {
   for (const char* line : {"  Program usage....", "", "  vorel2 <filename>[.dvl]", "",
                            "    where", "",
@@ -68,26 +60,11 @@ std::vector<std::string> old_files(const RunState& run) {
           n.hex_name,   n.dec_name,   n.vhd_name,  n.v_name,    n.m_name};
 }
 
-// On a case-insensitive file system, or through a hard link, an output name
-// can be the source or a template itself; removing it would destroy the
-// user's file, so such a run is refused before anything is removed.
-void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::string>& outputs) {
-  std::vector<std::string> inputs = {run.source_name};
-  inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
-  for (const std::string& output : outputs) {
-    for (const std::string& input : inputs) {
-      if (!os::same_file(output, input)) continue;
-      throw FatalError{FatalCode::kInternalError,
-                       "ERROR - The output file '" + output + "' is the same file as '" + input +
-                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                           "        template. Please give the DVL file another name.\n"};
-    }
-  }
-}
-
 void remove_old_files(RunState& run) {
   std::vector<std::string> files = old_files(run);
-  refuse_outputs_that_are_inputs(run, files);
+  std::vector<std::string> inputs = {run.source_name};
+  inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
+  refuse_outputs_that_are_inputs(files, inputs);
   run.file_stage = FileStage::kCleanup;
   for (const std::string& name : files) os::delete_file(name);
 }
@@ -139,6 +116,30 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
 }
 
 }  // namespace
+
+void write_banner(RunState& run) {
+  run.console.write_line("VOREL2  v" + run.version_text +
+                         ".      VOREL2 assembler project, 2026");
+  run.console.write_line("");
+  run.console.write_line("The assembler for VOREL2 Programmable State Machine");
+  run.console.write_line("");
+}
+
+// On a case-insensitive file system, or through a hard link, an output name
+// can be the source or a template itself; removing it would destroy the
+// user's file, so such a run is refused before anything is removed.
+void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
+                                    const std::vector<std::string>& inputs) {
+  for (const std::string& output : outputs) {
+    for (const std::string& input : inputs) {
+      if (!os::same_file(output, input)) continue;
+      throw FatalError{FatalCode::kInternalError,
+                       "ERROR - The output file '" + output + "' is the same file as '" + input +
+                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                           "        template. Please give the DVL file another name.\n"};
+    }
+  }
+}
 
 void write_memory_definitions(RunState& run) {
   run.file_stage = FileStage::kCoefficientTemplate;

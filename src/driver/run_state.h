@@ -55,6 +55,8 @@ struct RunState {
   /// The folder of the pass files and the listings; empty for the working
   /// directory.
   std::string work_dir;
+  /// The folder of the templates; empty for the working directory.
+  std::string template_dir;
   /// A checking pass that finds an error goes on to its end, so that every
   /// faulty statement of the pass is reported; the run stops after it.
   bool all_errors = false;
@@ -65,8 +67,13 @@ struct RunState {
   bool earlier_errors = false;
 
   /// The path of a pass file or listing.
-  std::string work_file(std::string_view name) const {
-    return work_dir.empty() ? std::string(name) : work_dir + "/" + std::string(name);
+  std::string work_file(std::string_view name) const { return in_folder(work_dir, name); }
+  /// The path of a template.
+  std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }
+
+ private:
+  static std::string in_folder(const std::string& folder, std::string_view name) {
+    return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "asm/program_warnings.h"
+#include "asm/program_survey.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class WarningsTest : public ::testing::Test {
     }
     pass4.close();
     places.close();
-    return program_warnings(pass4_, places_, enabled);
+    return survey_program(pass4_, places_, enabled).warnings;
   }
 
   std::string pass4_, places_;

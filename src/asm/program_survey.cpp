@@ -1,4 +1,4 @@
-#include "asm/program_warnings.h"
+#include "asm/program_survey.h"
 
 #include <algorithm>
 #include <array>
@@ -52,6 +52,10 @@ class Analysis {
   explicit Analysis(WarningSet enabled) : enabled_(enabled) {}
 
   void take(const StatementRecord& s, const StatementPlace& place) {
+    if (is_instruction(s.instruction)) {
+      ++survey_.instruction_count;
+      survey_.last_address = std::max(survey_.last_address, std::stoi(s.address, nullptr, 16));
+    }
     check_reachable(s, place);
     if (!s.label.empty()) labels_.push_back({s.label, place.line, place.columns.label});
     const std::string& m = s.instruction;
@@ -73,7 +77,7 @@ class Analysis {
     }
   }
 
-  std::vector<Diagnostic> finish() {
+  ProgramSurvey finish() {
     for (int r = 0; r < kRegisters; ++r) end_name(r);
     for (const Definition& label : labels_) {
       if (!used_labels_.count(label.name)) {
@@ -87,10 +91,11 @@ class Analysis {
                     "constant '" + constant.name + "' is not used by any operand"));
       }
     }
-    std::stable_sort(found_.begin(), found_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+    std::vector<Diagnostic>& found = survey_.warnings;
+    std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
       return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
-    return std::move(found_);
+    return std::move(survey_);
   }
 
  private:
@@ -102,7 +107,7 @@ class Analysis {
   };
 
   void add(Diagnostic d) {
-    if (enabled_.contains(d.warning)) found_.push_back(std::move(d));
+    if (enabled_.contains(d.warning)) survey_.warnings.push_back(std::move(d));
   }
 
   // An instruction right after an unconditional jump or return, with no
@@ -152,7 +157,7 @@ class Analysis {
   }
 
   WarningSet enabled_;
-  std::vector<Diagnostic> found_;
+  ProgramSurvey survey_;
   std::vector<Definition> labels_, constants_;
   std::set<std::string> used_labels_, used_constants_;
   std::array<std::optional<Definition>, kRegisters> names_;
@@ -161,9 +166,8 @@ class Analysis {
 
 }  // namespace
 
-std::vector<Diagnostic> program_warnings(const std::string& pass4_path,
-                                         const std::string& places_path, WarningSet enabled) {
-  if (enabled == WarningSet::none()) return {};
+ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
+                             WarningSet enabled) {
   InputFile pass4 = InputFile::open_for_reading(pass4_path);
   InputFile places = InputFile::open_for_reading(places_path);
   Analysis analysis(enabled);
