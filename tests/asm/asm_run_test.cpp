@@ -19,11 +19,11 @@ struct Outcome {
   std::string err;
 };
 
-Outcome run(std::vector<std::string> args) {
+Outcome run(std::vector<std::string> args, const AsmEnvironment& environment = {}) {
   Outcome outcome;
   TextWriter out = TextWriter::capture(&outcome.out);
   TextWriter err = TextWriter::capture(&outcome.err);
-  outcome.status = run_vorel2_asm(args, AsmEnvironment{}, out, err);
+  outcome.status = run_vorel2_asm(args, environment, out, err);
   out.flush();
   err.flush();
   return outcome;
@@ -75,6 +75,30 @@ TEST(AsmRun, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
             "'2fast' does not begin with a letter, as VHDL requires\n"
             "2fast.dvl: note: give another name with --name NAME\n");
   EXPECT_FALSE(std::filesystem::exists("never-made"));
+}
+
+TEST(AsmRun, MissingTemplatesListThePlacesSearched) {
+  AsmEnvironment environment;
+  environment.executable_path = "/no/such/prefix/bin/vorel2-asm";
+  environment.templates_variable = "/no/such/templates";
+  Outcome outcome = run({"--formats=hex,v,vhd", "no/such/src/x.dvl"}, environment);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "no/such/src/x.dvl: error: cannot find the templates this run needs: ROM_form.vhd, "
+            "ROM_form.v\n"
+            "no/such/src/x.dvl: note: searched 'no/such/src' (the source's folder): ROM_form.vhd, "
+            "ROM_form.v missing\n"
+            "no/such/src/x.dvl: note: searched '/no/such/templates' ($VOREL2_TEMPLATES): "
+            "ROM_form.vhd, ROM_form.v missing\n"
+            "no/such/src/x.dvl: note: searched '/no/such/prefix/share/vorel2/templates' (the "
+            "installation): ROM_form.vhd, ROM_form.v missing\n"
+            "no/such/src/x.dvl: note: give the template folder with -T DIR, or leave coe, vhd and v "
+            "out of --formats\n");
+
+  Outcome given = run({"-T", "/no/such/given", "--formats=coe", "x.dvl"}, environment);
+  EXPECT_EQ(given.err,
+            "x.dvl: error: cannot find the templates this run needs: ROM_form.coe\n"
+            "x.dvl: note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
 }
 
 }  // namespace
