@@ -1,8 +1,9 @@
 #include "asm/diagnostic_collector.h"
 
+#include "scratch_file.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,9 +18,7 @@ namespace fs = std::filesystem;
 class CollectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    places_ = (fs::path(::testing::TempDir()) /
-               ("places_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".dat"))
-                  .string();
+    places_ = scratch_file("places.dat");
   }
   void TearDown() override { fs::remove(places_); }
 

@@ -1,8 +1,9 @@
 #include "asm/program_survey.h"
 
+#include "scratch_file.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,9 +24,8 @@ struct Resolved {
 class WarningsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string id = std::to_string(reinterpret_cast<std::uintptr_t>(this));
-    pass4_ = (fs::path(::testing::TempDir()) / ("pass4_" + id + ".dat")).string();
-    places_ = (fs::path(::testing::TempDir()) / ("places_" + id + ".dat")).string();
+    pass4_ = scratch_file("pass4.dat");
+    places_ = scratch_file("places.dat");
   }
   void TearDown() override {
     fs::remove(pass4_);

@@ -1,8 +1,9 @@
 #include "asm/source_lines.h"
 
+#include "scratch_file.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -14,9 +15,7 @@ namespace fs = std::filesystem;
 class SourceLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path_ = (fs::path(::testing::TempDir()) /
-             ("source_lines_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".dvl"))
-                .string();
+    path_ = scratch_file("source.dvl");
   }
   void TearDown() override { fs::remove(path_); }
   void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
