@@ -72,7 +72,10 @@ class SourceRun {
       return file_error("cannot take the name '" + name + "' for the HDL entity and module: " + fault,
                         {"give another name with --name NAME"});
     }
-    std::optional<std::string> templates = find_template_folder();
+    // A source that cannot be read is reported as such by the passes, which
+    // then need no template.
+    std::optional<std::string> templates =
+        source_readable() ? find_template_folder() : std::optional<std::string>("");
     if (!templates) return false;
     fault = ensure_folder(command_line_.output_dir);
     if (!fault.empty()) return file_error(fault, {});
@@ -114,6 +117,16 @@ class SourceRun {
   DiagnosticsFormat diagnostics_format() const {
     if (command_line_.diagnostics_format) return *command_line_.diagnostics_format;
     return environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
+  }
+
+  bool source_readable() const {
+    try {
+      InputFile file = InputFile::open_for_reading(source_);
+      file.close();
+      return true;
+    } catch (const FatalError&) {
+      return false;
+    }
   }
 
   bool file_error(const std::string& text, std::vector<std::string> notes) {

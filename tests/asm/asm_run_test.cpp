@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "asm/help_text.h"
+#include "scratch_file.h"
 
 namespace vorel2 {
 namespace {
@@ -78,27 +80,32 @@ TEST(AsmRun, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
 }
 
 TEST(AsmRun, MissingTemplatesListThePlacesSearched) {
+  namespace fs = std::filesystem;
+  fs::path folder = scratch_file("src");
+  fs::create_directories(folder);
+  std::string source = (folder / "x.dvl").string();
+  std::ofstream(source) << "LOAD s00, 01\n";
   AsmEnvironment environment;
   environment.executable_path = "/no/such/prefix/bin/vorel2-asm";
   environment.templates_variable = "/no/such/templates";
-  Outcome outcome = run({"--formats=hex,v,vhd", "no/such/src/x.dvl"}, environment);
+  Outcome outcome = run({"--formats=hex,v,vhd", source}, environment);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err,
-            "no/such/src/x.dvl: error: cannot find the templates this run needs: ROM_form.vhd, "
-            "ROM_form.v\n"
-            "no/such/src/x.dvl: note: searched 'no/such/src' (the source's folder): ROM_form.vhd, "
-            "ROM_form.v missing\n"
-            "no/such/src/x.dvl: note: searched '/no/such/templates' ($VOREL2_TEMPLATES): "
-            "ROM_form.vhd, ROM_form.v missing\n"
-            "no/such/src/x.dvl: note: searched '/no/such/prefix/share/vorel2/templates' (the "
-            "installation): ROM_form.vhd, ROM_form.v missing\n"
-            "no/such/src/x.dvl: note: give the template folder with -T DIR, or leave coe, vhd and v "
-            "out of --formats\n");
+            source + ": error: cannot find the templates this run needs: ROM_form.vhd, ROM_form.v\n" +
+            source + ": note: searched '" + folder.string() +
+            "' (the source's folder): ROM_form.vhd, ROM_form.v missing\n" +
+            source + ": note: searched '/no/such/templates' ($VOREL2_TEMPLATES): ROM_form.vhd, "
+            "ROM_form.v missing\n" +
+            source + ": note: searched '/no/such/prefix/share/vorel2/templates' (the installation): "
+            "ROM_form.vhd, ROM_form.v missing\n" +
+            source + ": note: give the template folder with -T DIR, or leave coe, vhd and v out of "
+            "--formats\n");
 
-  Outcome given = run({"-T", "/no/such/given", "--formats=coe", "x.dvl"}, environment);
+  Outcome given = run({"-T", "/no/such/given", "--formats=coe", source}, environment);
   EXPECT_EQ(given.err,
-            "x.dvl: error: cannot find the templates this run needs: ROM_form.coe\n"
-            "x.dvl: note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+            source + ": error: cannot find the templates this run needs: ROM_form.coe\n" + source +
+            ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+  fs::remove_all(folder);
 }
 
 }  // namespace
