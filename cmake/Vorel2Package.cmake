@@ -25,6 +25,16 @@ install(FILES templates/ROM_form.vhd templates/ROM_form.v templates/ROM_form.coe
 # include() it by that path.
 install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2)
 install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
-install(FILES docs/vorel2.1 docs/vorel2-asm.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.dvl")
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/examples
+        FILES_MATCHING PATTERN "*.dvl")
+if(WIN32)
+  # A Windows user unpacks the archive and reads these first; there is no
+  # man page reader to install for.
+  install(FILES README.md LICENSE DESTINATION .)
+else()
+  # Readers and packagers look for the documents, with the examples the
+  # README describes, in the documentation folder.
+  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.dvl")
+  install(FILES docs/vorel2.1 docs/vorel2-asm.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()

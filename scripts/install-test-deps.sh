@@ -2,17 +2,20 @@
 # Installs the Debian packages that the tests need and that are missing: the
 # compilers and build tools, groff for the manual page, GNU time for the
 # memory checks, libFuzzer (clang's runtime),
-# GoogleTest for the unit tests, the HDL and numeric tools that the
-# interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave),
-# and Vim and npm for the editor tests. Then it installs, with npm and from
-# its lockfile, vscode-tmgrammar-test into editors/test-tools/node_modules.
+# GoogleTest for the unit tests (built, and as sources for the Windows
+# build), the HDL and numeric tools that the interop tests drive (Icarus
+# Verilog, GHDL, Verilator, Yosys, GNU Octave), the MinGW-w64 cross
+# compiler and wine for the Windows build and its tests, and Vim and npm for
+# the editor tests. Then it installs, with npm and from its lockfile,
+# vscode-tmgrammar-test into editors/test-tools/node_modules.
 # Nothing is done when all are installed, so it is quick to run every time.
 # It installs only when run as root; otherwise it names what is missing (the
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave vim)
+  iverilog ghdl verilator yosys octave vim
+  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
 # A Node.js that brings its own npm (as some distributions of it do) needs no
 # Debian npm, which would conflict with it.
 command -v npm > /dev/null || packages+=(npm)

@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
-  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args = vorel2::os::arguments(argc, argv);
   vorel2::AsmEnvironment environment;
   environment.executable_path = vorel2::os::executable_path();
   if (environment.executable_path.empty()) environment.executable_path = argv[0];

@@ -25,10 +25,6 @@ namespace {
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
-void clear_console(TextWriter& console) {
-  if (console.is_terminal()) console.write_text("\x1b[2J\x1b[H");
-}
-
 void write_usage(TextWriter& console) {
   for (const char* line : {"  Program usage....", "", "  vorel2 <filename>[.dvl]", "",
                            "    where", "",
@@ -103,7 +99,7 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
     run.console.write_line("vorel2 " + run.version_text);
     return 0;
   }
-  clear_console(run.console);
+  run.console.clear_terminal();
   write_banner(run);
   // "--help" asks for the usage text on purpose, so it is no usage error.
   const bool help = command_tail == "--help";

@@ -1,4 +1,5 @@
 // The OS layer on POSIX systems.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -110,6 +111,10 @@ void close_quietly(FileHandle file) noexcept { ::close(descriptor(file)); }
 
 bool is_terminal(FileHandle file) { return ::isatty(descriptor(file)) == 1; }
 
+void clear_terminal(FileHandle file) {
+  if (is_terminal(file)) write(file, "\x1b[2J\x1b[H");
+}
+
 bool delete_file(const std::string& name) {
   if (::unlink(name.c_str()) == 0) return true;
   int err = errno;
@@ -136,6 +141,10 @@ std::string command_tail(int argc, char** argv) {
   }
   std::size_t first = tail.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : tail.substr(first);
+}
+
+std::vector<std::string> arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
 }
 
 // A file size limit must give an error from write(), not a silent kill by

@@ -98,6 +98,7 @@ void close_quietly(FileHandle file) noexcept {
 }
 
 bool is_terminal(FileHandle) { return false; }
+void clear_terminal(FileHandle) {}
 
 bool delete_file(const std::string& name) {
   std::error_code ec;
@@ -128,6 +129,10 @@ std::string command_tail(int argc, char** argv) {
 void prepare_process() {}
 
 std::string executable_path() { return ""; }
+
+std::vector<std::string> arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
 
 }  // namespace os
 }  // namespace vorel2
