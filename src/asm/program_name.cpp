@@ -54,7 +54,14 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+// Built by append: g++ 12 at -O3 misreads "'" + std::string(...) as an
+// overlapping copy (-Wrestrict).
+std::string quoted(std::string_view name) {
+  std::string text(1, '\'');
+  text.append(name);
+  text += '\'';
+  return text;
+}
 
 // The characters: a letter first, then letters, digits and single
 // underscores, not ending in one (VHDL's basic identifier, which Verilog
