@@ -100,9 +100,9 @@ class AsmRun {
   }
 
   AssembleResult run() {
-    AssembleResult result;
+    bool succeeded = false;
     try {
-      result = assemble_source();
+      succeeded = assemble_source();
     } catch (const FatalError& error) {
       report_fatal(error);
     } catch (const std::bad_alloc&) {
@@ -111,7 +111,8 @@ class AsmRun {
       report_fatal(FatalError{FatalCode::kOutOfStringSpace});
     }
     collector_.pass_console_on();
-    return result;
+    if (!succeeded) return {};
+    return {true, survey_.instruction_count, survey_.last_address};
   }
 
  private:
@@ -124,7 +125,8 @@ class AsmRun {
     return in_folder(folder, options_.name + "." + std::string(format_name(format)));
   }
 
-  AssembleResult assemble_source() {
+  // True when every selected output was written.
+  bool assemble_source() {
     write_banner(run_);
     run_.file_stage = FileStage::kSource;
     InputFile source = InputFile::open_for_reading(options_.source_path);
@@ -138,9 +140,9 @@ class AsmRun {
     resolve_operands(run_);
     if (run_.error_found) return failed();
 
-    ProgramSurvey survey = survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile),
-                                          options_.warnings);
-    for (const Diagnostic& warning : survey.warnings) {
+    survey_ = survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile),
+                             options_.warnings);
+    for (const Diagnostic& warning : survey_.warnings) {
       if (options_.diagnostics) options_.diagnostics(warning);
     }
     write_reformatted_source(run_);
@@ -149,12 +151,12 @@ class AsmRun {
     run_.console.write_line("");
     run_.console.write_line("VOREL2 successful.");
     finish_run(run_, true);
-    return {true, survey.instruction_count, survey.last_address};
+    return true;
   }
 
-  AssembleResult failed() {
+  bool failed() {
     finish_run(run_, false);
-    return {};
+    return false;
   }
 
   // The outputs this run writes and its pass files, so that a failed run
@@ -236,6 +238,7 @@ class AsmRun {
   TextWriter console_;
   RunState run_;
   DiagnosticCollector collector_;
+  ProgramSurvey survey_;
 };
 
 }  // namespace

@@ -17,8 +17,10 @@ std::vector<TemplatePlace> candidates(const TemplateQuery& query) {
   }
   if (!query.executable_path.empty()) {
     fs::path bin = fs::path(query.executable_path).parent_path();
-    places.push_back({(bin / ".." / "share" / "vorel2" / "templates").lexically_normal().string(),
-                      "the installation", {}});
+    // With "/" on every system, as the other places are given.
+    places.push_back(
+        {(bin / ".." / "share" / "vorel2" / "templates").lexically_normal().generic_string(),
+         "the installation", {}});
   }
   return places;
 }
@@ -34,7 +36,7 @@ TemplateSearch find_templates(const TemplateQuery& query,
   }
   for (TemplatePlace& place : candidates(query)) {
     for (const std::string& name : query.needed) {
-      if (!is_file((fs::path(place.folder) / name).string())) place.missing.push_back(name);
+      if (!is_file(place.folder + "/" + name)) place.missing.push_back(name);
     }
     search.searched.push_back(place);
     if (place.missing.empty()) {
