@@ -80,11 +80,24 @@ class SourceRun {
     fault = ensure_folder(command_line_.output_dir);
     if (!fault.empty()) return file_error(fault, {});
 
+    AssembleOptions options = options_for(name, *templates);
+    std::optional<PrivateFolder> private_folder;
+    if (!choose_work_folder(options, private_folder)) return false;
+
+    AssembleResult result = assemble(options);
+    if (result.succeeded && command_line_.verbosity != Verbosity::quiet) {
+      out_.write_line(summary_line(source_, result));
+    }
+    return result.succeeded;
+  }
+
+ private:
+  AssembleOptions options_for(const std::string& name, const std::string& templates) {
     AssembleOptions options;
     options.source_path = source_;
     options.name = name;
     options.output_dir = command_line_.output_dir;
-    options.template_dir = *templates;
+    options.template_dir = templates;
     options.formats = command_line_.formats;
     options.warnings = command_line_.warnings;
     options.console = command_line_.verbosity == Verbosity::verbose ? &out_ : nullptr;
@@ -95,25 +108,25 @@ class SourceRun {
       printer_.print(diagnostic);
       err_.flush();
     };
-
-    std::optional<PrivateFolder> private_folder =
-        command_line_.keep_intermediate ? std::nullopt : PrivateFolder::create(fault);
-    if (private_folder) {
-      options.work_dir = private_folder->path();
-    } else if (command_line_.keep_intermediate) {
-      options.work_dir = (std::filesystem::path(command_line_.output_dir) / (name + ".work")).string();
-      fault = ensure_folder(options.work_dir);
-    }
-    if (!fault.empty()) return file_error(fault, {});
-
-    AssembleResult result = assemble(options);
-    if (result.succeeded && command_line_.verbosity != Verbosity::quiet) {
-      out_.write_line(summary_line(source_, result));
-    }
-    return result.succeeded;
+    return options;
   }
 
- private:
+  // DIR/NAME.work/ with --keep-intermediate, else a private folder that goes
+  // with `private_folder`.
+  bool choose_work_folder(AssembleOptions& options, std::optional<PrivateFolder>& private_folder) {
+    std::string fault;
+    if (command_line_.keep_intermediate) {
+      options.work_dir =
+          (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
+      fault = ensure_folder(options.work_dir);
+    } else if (std::optional<PrivateFolder> created = PrivateFolder::create(fault)) {
+      options.work_dir = created->path();
+      private_folder.emplace(std::move(*created));
+    }
+    if (fault.empty()) return true;
+    return file_error(fault, {});
+  }
+
   DiagnosticsFormat diagnostics_format() const {
     if (command_line_.diagnostics_format) return *command_line_.diagnostics_format;
     return environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
