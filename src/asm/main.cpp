@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
+  vorel2::os::report_closed_pipes();
   std::vector<std::string> args = vorel2::os::arguments(argc, argv);
   vorel2::AsmEnvironment environment;
   environment.executable_path = vorel2::os::executable_path();
@@ -18,5 +19,14 @@ int main(int argc, char** argv) {
 
   vorel2::TextWriter out = vorel2::TextWriter::console();
   vorel2::TextWriter err = vorel2::TextWriter::standard_error();
-  return vorel2::run_vorel2_asm(args, environment, out, err);
+  try {
+    int status = vorel2::run_vorel2_asm(args, environment, out, err);
+    out.flush();
+    err.flush();
+    return status;
+  } catch (const vorel2::FatalError&) {
+    // Standard output or standard error is gone, so nothing can be told;
+    // the private folders have been removed on the way out.
+    return 1;
+  }
 }

@@ -67,6 +67,10 @@ std::vector<std::string> arguments(int argc, char** argv);
 
 /// Process-wide preparation for a command-line run.
 void prepare_process();
+/// Writing to a closed pipe (a reader such as head that has stopped) gives
+/// an error from write() instead of ending the process, so that the program
+/// can still remove what it has made.
+void report_closed_pipes();
 
 /// The path of the running program's own file, for the files installed
 /// beside it; empty when the system does not tell.

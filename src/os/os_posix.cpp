@@ -151,6 +151,8 @@ std::vector<std::string> arguments(int argc, char** argv) {
 // SIGXFSZ.
 void prepare_process() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void report_closed_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+
 std::string executable_path() {
   // Linux names the program's file here; elsewhere the caller falls back on
   // what it was started as.

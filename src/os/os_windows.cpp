@@ -418,4 +418,7 @@ std::string executable_path() {
 // waits for a click.
 void prepare_process() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
 
+// A write to a closed pipe fails with an error on Windows anyway.
+void report_closed_pipes() {}
+
 }  // namespace vorel2::os

@@ -128,6 +128,8 @@ std::string command_tail(int argc, char** argv) {
 
 void prepare_process() {}
 
+void report_closed_pipes() {}
+
 std::string executable_path() { return ""; }
 
 std::vector<std::string> arguments(int argc, char** argv) {
