@@ -3,8 +3,12 @@
 namespace vorel2 {
 
 const Instruction* find_instruction(std::string_view mnemonic) {
+  // Every pass asks this of every statement, most of which (comments, label
+  // lines) have no mnemonic; and the first letter rules out most names
+  // before a comparison of the whole text.
+  if (mnemonic.empty()) return nullptr;
   for (const Instruction& instruction : kInstructions) {
-    if (instruction.name == mnemonic) return &instruction;
+    if (instruction.name[0] == mnemonic[0] && instruction.name == mnemonic) return &instruction;
   }
   return nullptr;
 }
