@@ -45,7 +45,7 @@ std::uint8_t flag_code(std::string_view flag) {
 }
 
 // The operand fields of the statement, read from the values pass 4 wrote.
-void take_operands(const StatementRecord& s, DecodedWord& d) {
+void take_operands(const StatementView& s, DecodedWord& d) {
   switch (d.instruction->form) {
     case OperandForm::kRegisterAndOperand:
       d.x = register_number(last_two(s.op1_value));
@@ -56,7 +56,7 @@ void take_operands(const StatementRecord& s, DecodedWord& d) {
     case OperandForm::kRegisterAndPort:
       d.x = register_number(last_two(s.op1_value));
       d.register_operand = !s.op2_value.empty() && s.op2_value[0] == '(';
-      if (d.register_operand) d.y = register_number(std::string_view(s.op2_value).substr(2, 2));
+      if (d.register_operand) d.y = register_number(s.op2_value.substr(2, 2));
       else d.k = constant_value(s.op2_value);
       return;
     case OperandForm::kAddress:
@@ -89,7 +89,11 @@ std::string bit_text(std::uint32_t code) {
 
 }  // namespace
 
-std::string encode_statement(const StatementRecord& s) {
+std::string encode_statement(const StatementRecord& statement) {
+  return encode_statement(view_of(statement));
+}
+
+std::string encode_statement(const StatementView& s) {
   const Instruction* instruction = find_instruction(s.instruction);
   if (instruction == nullptr) return std::string();
   DecodedWord d;

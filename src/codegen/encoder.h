@@ -11,5 +11,6 @@ namespace vorel2 {
 /// from the instruction and the operand values of pass 4; the empty text for
 /// directives and statements without an instruction.
 std::string encode_statement(const StatementRecord& statement);
+std::string encode_statement(const StatementView& statement);
 
 }  // namespace vorel2

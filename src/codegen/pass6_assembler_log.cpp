@@ -20,7 +20,7 @@ void write_header(RunState& run, TextWriter& log) {
   log.write_line("");
 }
 
-void build_line(const RunState& run, const StatementRecord& s, const std::string& code,
+void build_line(const RunState& run, const StatementView& s, const std::string& code,
                 std::string& line) {
   line.clear();
   line.push_back(' ');
@@ -44,7 +44,7 @@ void write_assembler_log(RunState& run) {
   InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter log = TextWriter::open_for_writing(run.names.log_name);
   write_header(run, log);
-  StatementRecord s;
+  StatementView s;
   std::string line;
   do {
     read_record(pass5, PassLayout::kPass5, s);
