@@ -48,6 +48,7 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
       capture_(other.capture_),
       line_end_(other.line_end_),
       buffer_(std::move(other.buffer_)),
+      capacity_(other.capacity_),
       used_(other.used_) {
   other.file_ = os::FileHandle{};
   other.owns_file_ = false;
@@ -75,12 +76,19 @@ void TextWriter::write_number_line(long value) {
 
 void TextWriter::spill(std::string_view text) {
   flush();
-  if (text.size() >= kBufferSize) {
+  grow();
+  if (text.size() >= capacity_) {
     write_out(text);
     return;
   }
   std::memcpy(buffer_.get(), text.data(), text.size());
   used_ = text.size();
+}
+
+void TextWriter::grow() {
+  if (used_ != 0 || capacity_ == kLargeBuffer) return;
+  buffer_.reset(new char[kLargeBuffer]);
+  capacity_ = kLargeBuffer;
 }
 
 void TextWriter::flush() {

@@ -64,7 +64,7 @@ class TextWriter {
   ~TextWriter();
 
   void write_text(std::string_view text) {
-    if (text.size() > kBufferSize - used_) {
+    if (text.size() > capacity_ - used_) {
       spill(text);
       return;
     }
@@ -83,9 +83,10 @@ class TextWriter {
   /// before the next write; nullptr when `size` exceeds the whole buffer
   /// (write_text takes such a text).
   char* room(std::size_t size) {
-    if (size > kBufferSize - used_) {
+    if (size > capacity_ - used_) {
       flush();
-      if (size > kBufferSize) return nullptr;
+      grow();
+      if (size > capacity_) return nullptr;
     }
     char* at = buffer_.get() + used_;
     used_ += size;
@@ -108,10 +109,16 @@ class TextWriter {
   void clear_terminal();
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 18;
+  /// The first buffer, and the one of a writer that has filled it: the
+  /// many small files of a run touch few pages, and a large one is written
+  /// in few calls, which costs the system less per byte.
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kLargeBuffer = 1 << 20;
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
              std::string_view line_end);
   void spill(std::string_view text);
+  /// The large buffer in place of the first one, while it is empty.
+  void grow();
   void write_out(std::string_view bytes);
 
   os::FileHandle file_;
@@ -119,6 +126,7 @@ class TextWriter {
   std::string* capture_;
   std::string_view line_end_;
   std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = kBufferSize;
   std::size_t used_ = 0;
 };
 
@@ -140,9 +148,9 @@ class InputFile {
 
   /// The most lines that one read_lines hands out.
   static constexpr std::size_t kMaxLines = 16;
-  /// The size of one read. Large reads cost the system less per byte; the
-  /// buffer grows beyond this only for a record that does not fit.
-  static constexpr std::size_t kBufferSize = 1 << 18;
+  /// The size of one read: the many small files of a run touch few pages.
+  /// The buffer grows beyond this only for a record that does not fit.
+  static constexpr std::size_t kBufferSize = 1 << 16;
 
   /// True when no byte is left, or when the next byte is Ctrl-Z.
   bool at_end() {

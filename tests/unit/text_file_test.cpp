@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,6 +128,32 @@ TEST_F(TextFileTest, LongLinesAreWrittenAndReadBackWhole) {
     EXPECT_EQ("next", in.read_line());
     EXPECT_TRUE(in.at_end());
   }
+}
+
+TEST_F(TextFileTest, EveryByteArrivesInOrderWhileTheWriterTakesItsLargeBuffer) {
+  // A writer starts with a small buffer and takes a large one once it has
+  // filled it: lines, texts longer than either buffer and room() handed out
+  // on both sides of that change must all arrive whole and in order.
+  std::string expected;
+  {
+    TextWriter file = TextWriter::open_for_writing(path("big.txt"));
+    for (std::size_t i = 0; expected.size() < (5u << 20); ++i) {
+      std::string text(i % 97, static_cast<char>('a' + i % 26));
+      if (i % 1000 == 999) text.assign((i % 3 + 1) * 700000, static_cast<char>('A' + i % 26));
+      if (i % 7 == 0 && text.size() < 97) {
+        char* at = file.room(text.size() + 1);
+        ASSERT_NE(nullptr, at) << "record " << i;
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '|';
+        expected += text + "|";
+      } else {
+        file.write_line(text);
+        expected += text + "\r\n";
+      }
+    }
+    file.close();
+  }
+  EXPECT_TRUE(contents("big.txt") == expected);
 }
 
 TEST_F(TextFileTest, ReadLineEndsAtCrTakesLfAfterItKeepsLoneLfAndDropsNul) {
