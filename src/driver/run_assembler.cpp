@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "codegen/pass5_reformat_source.h"
@@ -126,9 +127,15 @@ void write_banner(RunState& run) {
 // user's file, so such a run is refused before anything is removed.
 void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
                                     const std::vector<std::string>& inputs) {
+  // Each name is looked up once, not once for every pair.
+  std::vector<std::optional<os::FileId>> input_ids;
+  for (const std::string& input : inputs) input_ids.push_back(os::file_id(input));
   for (const std::string& output : outputs) {
-    for (const std::string& input : inputs) {
-      if (!os::same_file(output, input)) continue;
+    std::optional<os::FileId> output_id = os::file_id(output);
+    if (!output_id) continue;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      if (output_id != input_ids[i]) continue;
+      const std::string& input = inputs[i];
       throw FatalError{FatalCode::kInternalError,
                        "ERROR - The output file '" + output + "' is the same file as '" + input +
                            "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"

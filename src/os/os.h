@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,17 @@ void clear_terminal(FileHandle file);
 
 /// Removes the file. Returns false when there is no such file.
 bool delete_file(const std::string& name);
-/// True when both names exist and refer to the same file (as on a
-/// case-insensitive file system or through a hard link).
+/// What tells one existing file from another (its device and inode, or its
+/// volume and file index): two names of the same file, as on a
+/// case-insensitive file system or through a hard link, give equal ids.
+struct FileId {
+  std::uint64_t device = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileId&) const = default;
+};
+/// The id of the file `name`; nothing when there is no such file.
+std::optional<FileId> file_id(const std::string& name);
+/// True when both names exist and refer to the same file.
 bool same_file(const std::string& a, const std::string& b);
 /// True when the name exists and is a directory.
 bool is_directory(const std::string& name);

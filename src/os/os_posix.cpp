@@ -122,10 +122,15 @@ bool delete_file(const std::string& name) {
   throw FatalError{fatal_code_for(err, true)};
 }
 
+std::optional<FileId> file_id(const std::string& name) {
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) return std::nullopt;
+  return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool same_file(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::optional<FileId> id = file_id(a);
+  return id && id == file_id(b);
 }
 
 bool is_directory(const std::string& name) {

@@ -359,10 +359,15 @@ bool file_identity(const std::string& name, FileIdentity& id) {
 
 }  // namespace
 
+std::optional<FileId> file_id(const std::string& name) {
+  FileIdentity id;
+  if (!file_identity(name, id)) return std::nullopt;
+  return FileId{id.volume, (static_cast<std::uint64_t>(id.index_high) << 32) | id.index_low};
+}
+
 bool same_file(const std::string& a, const std::string& b) {
-  FileIdentity ia, ib;
-  if (!file_identity(a, ia) || !file_identity(b, ib)) return false;
-  return ia.volume == ib.volume && ia.index_high == ib.index_high && ia.index_low == ib.index_low;
+  std::optional<FileId> id = file_id(a);
+  return id && id == file_id(b);
 }
 
 bool is_directory(const std::string& name) {

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "os/os.h"
@@ -104,6 +106,15 @@ bool delete_file(const std::string& name) {
   bool removed = fs::remove(name, ec);
   if (ec) throw FatalError{FatalCode::kPathFileAccessError};
   return removed;
+}
+
+// The double tells files apart by their canonical paths, which is enough
+// for tests without hard links.
+std::optional<FileId> file_id(const std::string& name) {
+  std::error_code ec;
+  fs::path path = fs::canonical(name, ec);
+  if (ec) return std::nullopt;
+  return FileId{0, std::hash<std::string>{}(path.string())};
 }
 
 bool same_file(const std::string& a, const std::string& b) {
