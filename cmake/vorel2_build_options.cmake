@@ -7,6 +7,12 @@
 #                    coverage instrumentation, so that the fuzzers see into
 #                    everything they call
 #
+#   vorel2_static    -static for the programs with VOREL2_STATIC, where the
+#                    system has static libraries and no sanitizer is built in.
+#                    A run of a short program is mostly the loader's work
+#                    otherwise: binding the C++ runtime costs about 1 ms, a
+#                    quarter of a run on the largest program.
+#
 # vorel2_build_options(<target>...) links both and asks for C++20.
 
 add_library(vorel2_warnings INTERFACE)
@@ -21,6 +27,11 @@ if(VOREL2_SANITIZE OR VOREL2_FUZZ)
   target_compile_options(vorel2_sanitize INTERFACE
     -fsanitize=${vorel2_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vorel2_sanitize INTERFACE -fsanitize=address,undefined)
+endif()
+
+add_library(vorel2_static INTERFACE)
+if(VOREL2_STATIC AND NOT (VOREL2_SANITIZE OR VOREL2_FUZZ OR APPLE OR WIN32))
+  target_link_options(vorel2_static INTERFACE -static)
 endif()
 
 function(vorel2_build_options)
