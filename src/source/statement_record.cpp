@@ -34,12 +34,15 @@ constexpr Field kComment{"    COMMENT-", &StatementRecord::comment, &StatementVi
 constexpr Field kPass5Fields[] = {kAddress,    kLabel,    kFormatted, kLogformat, kInstruction,
                                   kOperand1,   kOp1Value, kOperand2,  kOp2Value,  kComment};
 
-std::span<const Field> fields_of(PassLayout layout) {
-  static constexpr Field kPass12[] = {kLabel, kInstruction, kOperand1, kOperand2, kComment};
-  static constexpr Field kPass3[] = {kAddress, kLabel, kInstruction, kOperand1, kOperand2,
-                                     kComment};
-  static constexpr Field kPass4[] = {kAddress, kLabel, kInstruction, kOperand1,
-                                     kOp1Value, kOperand2, kOp2Value, kComment};
+constexpr Field kPass12Fields[] = {kLabel, kInstruction, kOperand1, kOperand2, kComment};
+constexpr Field kPass3Fields[] = {kAddress, kLabel, kInstruction, kOperand1, kOperand2, kComment};
+constexpr Field kPass4Fields[] = {kAddress,  kLabel,    kInstruction, kOperand1,
+                                  kOp1Value, kOperand2, kOp2Value,    kComment};
+
+constexpr std::span<const Field> fields_of(PassLayout layout) {
+  constexpr std::span<const Field> kPass12 = kPass12Fields;
+  constexpr std::span<const Field> kPass3 = kPass3Fields;
+  constexpr std::span<const Field> kPass4 = kPass4Fields;
   switch (layout) {
     case PassLayout::kPass1:
     case PassLayout::kPass2: return kPass12;
@@ -62,8 +65,13 @@ StatementView view_of(const StatementRecord& r) {
                        r.operand1, r.op1_value, r.operand2, r.op2_value, r.comment};
 }
 
-void write_record(TextWriter& file, const StatementView& record, PassLayout layout) {
-  std::span<const Field> fields = fields_of(layout);
+namespace {
+
+// One function for each layout, so that the loops over its fields are
+// unrolled with the tags and the field offsets as constants.
+template <PassLayout kLayout>
+void write_record_as(TextWriter& file, const StatementView& record) {
+  constexpr std::span<const Field> fields = fields_of(kLayout);
   std::string_view line_end = file.line_end();
   std::size_t size = 0;
   for (const Field& f : fields) size += kTagSize + (record.*(f.view)).size() + line_end.size();
@@ -82,6 +90,18 @@ void write_record(TextWriter& file, const StatementView& record, PassLayout layo
     out += value.size();
     *out++ = line_end[0];
     if (line_end.size() == 2) *out++ = line_end[1];
+  }
+}
+
+}  // namespace
+
+void write_record(TextWriter& file, const StatementView& record, PassLayout layout) {
+  switch (layout) {
+    case PassLayout::kPass1:
+    case PassLayout::kPass2: return write_record_as<PassLayout::kPass2>(file, record);
+    case PassLayout::kPass3: return write_record_as<PassLayout::kPass3>(file, record);
+    case PassLayout::kPass4: return write_record_as<PassLayout::kPass4>(file, record);
+    case PassLayout::kPass5: return write_record_as<PassLayout::kPass5>(file, record);
   }
 }
 
