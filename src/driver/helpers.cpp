@@ -20,27 +20,6 @@ bool is_name_char(char c) {
 
 }  // namespace
 
-TextPieces statement_pieces(std::string_view label, std::string_view instruction,
-                            std::string_view operand1, std::string_view operand2,
-                            std::string_view comment) {
-  TextPieces text;
-  if (!label.empty()) {
-    text.add(label);
-    text.add(": ");
-  }
-  text.add(instruction);
-  if (!operand1.empty()) {
-    text.add(" ");
-    text.add(operand1);
-  }
-  if (!operand2.empty()) {
-    text.add(", ");
-    text.add(operand2);
-  }
-  text.add(comment);
-  return text;
-}
-
 std::string statement_text(std::string_view label, std::string_view instruction,
                            std::string_view operand1, std::string_view operand2,
                            std::string_view comment) {

@@ -76,8 +76,19 @@ class TextWriter {
     write_text(line_end_);
   }
   void write_line(const TextPieces& text) {
-    for (std::string_view piece : text.pieces()) write_text(piece);
-    write_text(line_end_);
+    std::size_t size = line_end_.size();
+    for (std::string_view piece : text.pieces()) size += piece.size();
+    char* out = room(size);
+    if (out == nullptr) {
+      for (std::string_view piece : text.pieces()) write_text(piece);
+      write_text(line_end_);
+      return;
+    }
+    for (std::string_view piece : text.pieces()) {
+      std::memcpy(out, piece.data(), piece.size());
+      out += piece.size();
+    }
+    std::memcpy(out, line_end_.data(), line_end_.size());
   }
   /// `size` bytes of room at the end of the buffer, for the caller to fill
   /// before the next write; nullptr when `size` exceeds the whole buffer
