@@ -75,20 +75,33 @@ void TextWriter::write_number_line(long value) {
 }
 
 void TextWriter::spill(std::string_view text) {
-  flush();
-  grow();
-  if (text.size() >= capacity_) {
+  make_room();
+  if (text.size() > capacity_ - used_) {
+    flush();
     write_out(text);
     return;
   }
-  std::memcpy(buffer_.get(), text.data(), text.size());
-  used_ = text.size();
+  std::memcpy(buffer_.get() + used_, text.data(), text.size());
+  used_ += text.size();
 }
 
-void TextWriter::grow() {
-  if (used_ != 0 || capacity_ == kLargeBuffer) return;
-  buffer_.reset(new char[kLargeBuffer]);
-  capacity_ = kLargeBuffer;
+void TextWriter::make_room() {
+  // Whole pages only: every write of a file then begins and ends on a page
+  // of the system's cache, none of which is filled in two writes.
+  std::size_t whole = used_ / kPage * kPage;
+  std::size_t rest = used_ - whole;
+  std::unique_ptr<char[]> larger;
+  if (capacity_ < kLargeBuffer) larger.reset(new char[kLargeBuffer]);
+  // Emptied first: after a failed write the destructor must not try again.
+  used_ = 0;
+  if (whole > 0) write_out(std::string_view(buffer_.get(), whole));
+  char* front = larger ? larger.get() : buffer_.get();
+  if (rest > 0) std::memmove(front, buffer_.get() + whole, rest);
+  if (larger) {
+    buffer_ = std::move(larger);
+    capacity_ = kLargeBuffer;
+  }
+  used_ = rest;
 }
 
 void TextWriter::flush() {

@@ -95,9 +95,11 @@ class TextWriter {
   /// (write_text takes such a text).
   char* room(std::size_t size) {
     if (size > capacity_ - used_) {
-      flush();
-      grow();
-      if (size > capacity_) return nullptr;
+      make_room();
+      if (size > capacity_ - used_) {
+        flush();
+        if (size > capacity_) return nullptr;
+      }
     }
     char* at = buffer_.get() + used_;
     used_ += size;
@@ -125,11 +127,13 @@ class TextWriter {
   /// in few calls, which costs the system less per byte.
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr std::size_t kLargeBuffer = 1 << 20;
+  static constexpr std::size_t kPage = 4096;
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
              std::string_view line_end);
   void spill(std::string_view text);
-  /// The large buffer in place of the first one, while it is empty.
-  void grow();
+  /// Writes out the whole pages of a full buffer and keeps the bytes after
+  /// them at its front, in the large buffer from the first time on.
+  void make_room();
   void write_out(std::string_view bytes);
 
   os::FileHandle file_;
