@@ -1,0 +1,38 @@
+// find_instruction looks mnemonics up in a hash table: every name must be
+// found as itself and nothing else, whatever slot it landed in.
+
+#include "source/instruction_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace vorel2 {
+namespace {
+
+TEST(FindInstruction, FindsEveryNameAsItself) {
+  for (const Instruction& instruction : kInstructions) {
+    EXPECT_EQ(&instruction, find_instruction(instruction.name)) << instruction.name;
+  }
+}
+
+TEST(FindInstruction, FindsNoNearMiss) {
+  for (std::string_view text : {"", "load", "Load", "LOA", "LOADX", "LOAD ", " LOAD", "ADDRESS",
+                                "CONSTANT", "NAMEREG", "RETURNIX", "SR", "SL2", "ENABL",
+                                "INTERRUPT", "ADDCYADDCY"}) {
+    EXPECT_EQ(nullptr, find_instruction(text)) << '"' << text << '"';
+  }
+  // Every name less its last character, and with a character more.
+  for (const Instruction& instruction : kInstructions) {
+    std::string name(instruction.name);
+    std::string shorter = name.substr(0, name.size() - 1);
+    if (find_instruction(shorter) != nullptr) {
+      EXPECT_EQ(shorter, find_instruction(shorter)->name);
+    }
+    EXPECT_EQ(nullptr, find_instruction(name + "A")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vorel2
