@@ -68,14 +68,12 @@ void write_fmt_lines(RunState& run, int formatted_width) {
   InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
   StatementView s;
-  std::string line;
   do {
     read_record(pass5, PassLayout::kPass5, s);
-    line.clear();
-    append_label_part(line, s.label, run.label_width);
-    line.append(s.formatted);
-    append_comment(line, s.formatted, formatted_width, s.comment);
-    fmt.write_line(line);
+    write_label_part(fmt, s.label, run.label_width);
+    fmt.write_text(s.formatted);
+    write_comment(fmt, s.formatted, formatted_width, s.comment);
+    fmt.write_text(fmt.line_end());
   } while (!pass5.at_end());
   pass5.close();
   fmt.close();

@@ -20,21 +20,21 @@ void write_header(RunState& run, TextWriter& log) {
   log.write_line("");
 }
 
-void build_line(const RunState& run, const StatementView& s, const std::string& code,
-                std::string& line) {
-  line.clear();
-  line.push_back(' ');
-  line.append(s.address);
-  line.append("  ");
+void write_log_line(const RunState& run, const StatementView& s, const std::string& code,
+                    TextWriter& log) {
+  log.write_text(" ");
+  log.write_text(s.address);
+  log.write_text("  ");
   if (code.empty()) {
-    line.append(7, ' ');
+    log.write_blanks(7);
   } else {
-    line.append(code);
-    line.append("  ");
+    log.write_text(code);
+    log.write_text("  ");
   }
-  append_label_part(line, s.label, run.label_width);
-  line.append(s.logformat);
-  append_comment(line, s.logformat, run.logformat_width, s.comment);
+  write_label_part(log, s.label, run.label_width);
+  log.write_text(s.logformat);
+  write_comment(log, s.logformat, run.logformat_width, s.comment);
+  log.write_text(log.line_end());
 }
 
 }  // namespace
@@ -45,13 +45,11 @@ void write_assembler_log(RunState& run) {
   TextWriter log = TextWriter::open_for_writing(run.names.log_name);
   write_header(run, log);
   StatementView s;
-  std::string line;
   do {
     read_record(pass5, PassLayout::kPass5, s);
     std::string bits = encode_statement(s);
     std::string code = bits.empty() ? std::string() : bits_to_hex5(bits);
-    build_line(run, s, code, line);
-    log.write_line(line);
+    write_log_line(run, s, code, log);
     if (!code.empty()) {
       int index = hex_value(s.address);
       if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {

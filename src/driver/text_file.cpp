@@ -85,6 +85,16 @@ void TextWriter::spill(std::string_view text) {
   used_ += text.size();
 }
 
+void TextWriter::spill_blanks(std::size_t count) {
+  while (count > 0) {
+    if (used_ == capacity_) make_room();
+    std::size_t n = std::min(count, capacity_ - used_);
+    std::memset(buffer_.get() + used_, ' ', n);
+    used_ += n;
+    count -= n;
+  }
+}
+
 void TextWriter::make_room() {
   // Whole pages only: every write of a file then begins and ends on a page
   // of the system's cache, none of which is filled in two writes.

@@ -105,6 +105,15 @@ class TextWriter {
     used_ += size;
     return at;
   }
+  /// `count` blanks.
+  void write_blanks(std::size_t count) {
+    if (count > capacity_ - used_) {
+      spill_blanks(count);
+      return;
+    }
+    std::memset(buffer_.get() + used_, ' ', count);
+    used_ += count;
+  }
   /// LF on the console, CR LF in a file.
   std::string_view line_end() const { return line_end_; }
   /// A number item: sign position, digits, one trailing blank.
@@ -131,6 +140,7 @@ class TextWriter {
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
              std::string_view line_end);
   void spill(std::string_view text);
+  void spill_blanks(std::size_t count);
   /// Writes out the whole pages of a full buffer and keeps the bytes after
   /// them at its front, in the large buffer from the first time on.
   void make_room();

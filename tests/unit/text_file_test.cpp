@@ -132,14 +132,20 @@ TEST_F(TextFileTest, LongLinesAreWrittenAndReadBackWhole) {
 
 TEST_F(TextFileTest, EveryByteArrivesInOrderWhileTheWriterTakesItsLargeBuffer) {
   // A writer starts with a small buffer and takes a large one once it has
-  // filled it: lines, texts longer than either buffer and room() handed out
-  // on both sides of that change must all arrive whole and in order.
+  // filled it: lines, blanks, texts longer than either buffer and room()
+  // handed out on both sides of that change must all arrive whole and in
+  // order.
   std::string expected;
   {
     TextWriter file = TextWriter::open_for_writing(path("big.txt"));
     for (std::size_t i = 0; expected.size() < (5u << 20); ++i) {
       std::string text(i % 97, static_cast<char>('a' + i % 26));
       if (i % 1000 == 999) text.assign((i % 3 + 1) * 700000, static_cast<char>('A' + i % 26));
+      if (i % 11 == 0) {
+        std::size_t blanks = i % 1000 == 495 ? 1500000 : i * 37 % 3000;
+        file.write_blanks(blanks);
+        expected.append(blanks, ' ');
+      }
       if (i % 7 == 0 && text.size() < 97) {
         char* at = file.room(text.size() + 1);
         ASSERT_NE(nullptr, at) << "record " << i;
