@@ -1,7 +1,12 @@
 #include "driver/text_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "driver/text.h"
 
@@ -263,11 +268,45 @@ std::string_view InputFile::take_unclean_line(std::size_t stop) {
   return std::string_view(begin, static_cast<std::size_t>(kept_end - begin));
 }
 
+std::size_t InputFile::sweep_clean_lines(std::size_t& pos, std::size_t limit, std::size_t skip,
+                                         std::span<std::string_view> lines) const {
+#if defined(__SSE2__)
+  // The lines of a record are short, a field each: the CRs of sixteen
+  // bytes at a time are found in one comparison, where a search per line
+  // would cost a call and its set-up for a dozen bytes.
+  const char* data = buffer_.get();
+  const __m128i cr = _mm_set1_epi8('\r');
+  std::size_t taken = 0;
+  std::size_t start = pos;
+  for (std::size_t block = pos; block + 16 <= limit; block += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + block));
+    auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+    for (; ends != 0; ends &= ends - 1) {
+      std::size_t end = block + static_cast<std::size_t>(std::countr_zero(ends));
+      std::size_t size = end - start;
+      std::size_t from = std::min(skip, size);
+      lines[taken] = std::string_view(data + start + from, size - from);
+      start = end + 1;
+      if (data[start] == '\n') ++start;
+      if (++taken == lines.size()) {
+        pos = start;
+        return taken;
+      }
+    }
+  }
+  pos = start;
+  return taken;
+#else
+  (void)pos, (void)limit, (void)skip, (void)lines;
+  return 0;
+#endif
+}
+
 void InputFile::read_lines(std::span<std::string_view> lines, std::size_t skip) {
   // The common case in one sweep; nothing moves until every line is taken.
   const std::size_t limit = clean_limit();
   std::size_t pos = pos_;
-  std::size_t i = 0;
+  std::size_t i = sweep_clean_lines(pos, limit, skip, lines);
   while (i < lines.size() && take_clean_line(pos, limit, skip, lines[i])) ++i;
   if (i == lines.size()) {
     pos_ = pos;

@@ -239,6 +239,11 @@ class InputFile {
     if (data[pos] == '\n') ++pos;
     return true;
   }
+  /// Takes lines as take_clean_line does, into `lines` from the first on,
+  /// sixteen bytes at a time while those lie before `limit`; returns how
+  /// many it took.
+  std::size_t sweep_clean_lines(std::size_t& pos, std::size_t limit, std::size_t skip,
+                                std::span<std::string_view> lines) const;
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();

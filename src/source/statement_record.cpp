@@ -110,11 +110,15 @@ void write_record(TextWriter& file, const StatementRecord& record, PassLayout la
 }
 
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record) {
-  // Each field is copied before the next is read, so its view may lapse.
+  // The fields as views first: the reader finds the ends of all of them in
+  // one sweep over the record.
+  std::span<const Field> fields = fields_of(layout);
+  std::string_view values[std::size(kPass5Fields)];
+  file.read_lines(std::span(values, fields.size()), kTagSize);
   for (const Field& f : kPass5Fields) (record.*(f.text)).clear();
-  for (const Field& f : fields_of(layout)) {
-    std::string_view value = file.read_line_view(kTagSize);
-    if (!value.empty()) (record.*(f.text)).append(value);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // clear and append: cheaper than assign, which allows for aliasing.
+    if (!values[i].empty()) (record.*(fields[i].text)).append(values[i]);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +270,33 @@ TEST_F(TextFileTest, ReadLinesKeepsEveryLineOfARecordInViewAcrossFillsAndGrowth)
     for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(values[r + k], record[k]) << "line " << r + k;
   }
   EXPECT_TRUE(file.at_end());
+}
+
+TEST_F(TextFileTest, ReadLinesFindsEveryLineEndWhereverItFallsInARecord) {
+  // Records are swept for their CRs many bytes at a time: lines of every
+  // length from 0 to 40, ended by CR LF or a lone CR, some holding a lone
+  // LF, read in records of 1 to 16 lines with and without a skip.
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; expected.size() < 5000; ++i) {
+    std::string line(i * 7 % 41, static_cast<char>('a' + i % 26));
+    if (i % 5 == 1 && line.size() >= 2) line[line.size() / 2] = '\n';  // not first: CR LF
+    bytes += line + (i % 3 == 0 ? "\r" : "\r\n");
+    expected.push_back(line);
+  }
+  for (std::size_t skip : {std::size_t{0}, std::size_t{3}}) {
+    InputFile file = InputFile::open_for_reading(make_file("mix.txt", bytes + "last\r\n"));
+    std::size_t next = 0;
+    for (std::size_t count = 1; next + count <= expected.size(); count = count % 16 + 1) {
+      std::string_view record[16];
+      file.read_lines(std::span(record, count), skip);
+      for (std::size_t i = 0; i < count; ++i, ++next) {
+        std::string_view want = expected[next];
+        want.remove_prefix(std::min(skip, want.size()));
+        ASSERT_EQ(want, record[i]) << "line " << next << ", skip " << skip;
+      }
+    }
+  }
 }
 
 TEST_F(TextFileTest, ReadLinesCleansEachLineOfARecordAndStopsAtCtrlZ) {
