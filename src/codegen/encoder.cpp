@@ -1,5 +1,8 @@
 #include "codegen/encoder.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "codegen/decoder.h"
 #include "driver/helpers.h"
 #include "driver/text.h"
@@ -87,6 +90,17 @@ std::string bit_text(std::uint32_t code) {
   return bits;
 }
 
+// The code of the statement; none for directives and statements without
+// an instruction.
+std::optional<std::uint32_t> encode_code(const StatementView& s) {
+  const Instruction* instruction = find_instruction(s.instruction);
+  if (instruction == nullptr) return std::nullopt;
+  DecodedWord d;
+  d.instruction = instruction;
+  take_operands(s, d);
+  return encode_word(d);
+}
+
 }  // namespace
 
 std::string encode_statement(const StatementRecord& statement) {
@@ -94,12 +108,13 @@ std::string encode_statement(const StatementRecord& statement) {
 }
 
 std::string encode_statement(const StatementView& s) {
-  const Instruction* instruction = find_instruction(s.instruction);
-  if (instruction == nullptr) return std::string();
-  DecodedWord d;
-  d.instruction = instruction;
-  take_operands(s, d);
-  return bit_text(encode_word(d));
+  std::optional<std::uint32_t> code = encode_code(s);
+  return code ? bit_text(*code) : std::string();
+}
+
+std::string encode_statement_hex(const StatementView& s) {
+  std::optional<std::uint32_t> code = encode_code(s);
+  return code ? hex_text(static_cast<long>(*code), 5) : std::string();
 }
 
 }  // namespace vorel2

@@ -12,5 +12,8 @@ namespace vorel2 {
 /// directives and statements without an instruction.
 std::string encode_statement(const StatementRecord& statement);
 std::string encode_statement(const StatementView& statement);
+/// The same code as five upper-case hex digits, as the log and the memory
+/// files show it; the empty text where encode_statement gives one.
+std::string encode_statement_hex(const StatementView& statement);
 
 }  // namespace vorel2

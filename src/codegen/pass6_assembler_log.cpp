@@ -47,8 +47,7 @@ void write_assembler_log(RunState& run) {
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);
-    std::string bits = encode_statement(s);
-    std::string code = bits.empty() ? std::string() : bits_to_hex5(bits);
+    std::string code = encode_statement_hex(s);
     write_log_line(run, s, code, log);
     if (!code.empty()) {
       int index = hex_value(s.address);

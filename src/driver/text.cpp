@@ -38,21 +38,23 @@ std::string lower_case(std::string_view text) {
   return result;
 }
 
-std::string hex_text(long value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  unsigned long v = static_cast<unsigned long>(value);
-  std::string reversed;
-  do {
-    reversed.push_back(kDigits[v % 16]);
-    v /= 16;
-  } while (v != 0);
-  return std::string(reversed.rbegin(), reversed.rend());
-}
+std::string hex_text(long value) { return hex_text(value, 1); }
 
 std::string hex_text(long value, std::size_t width) {
-  std::string digits = hex_text(value);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
+  // The digits from the last one backwards, into place: passes 3 to 6 make
+  // one of these texts for nearly every statement.
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char digits[2 * sizeof(unsigned long)];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  unsigned long v = static_cast<unsigned long>(value);
+  do {
+    *--first = kDigits[v % 16];
+    v /= 16;
+  } while (v != 0);
+  std::size_t size = static_cast<std::size_t>(end - first);
+  std::string text(size < width ? width - size : 0, '0');
+  return text.append(first, end);
 }
 
 std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
@@ -62,8 +64,15 @@ std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
 std::string number_text(long value) {
   unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
                                       : static_cast<unsigned long>(value);
-  std::string text(1, value < 0 ? '-' : ' ');
-  return text.append(std::to_string(magnitude));
+  char digits[1 + 3 * sizeof(unsigned long)];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  *--first = value < 0 ? '-' : ' ';
+  return std::string(first, end);
 }
 
 bool all_hex_digits(std::string_view text) {

@@ -130,9 +130,4 @@ void read_record(InputFile& file, PassLayout layout, StatementView& record) {
   for (std::size_t i = 0; i < fields.size(); ++i) record.*(fields[i].view) = values[i];
 }
 
-TextPieces statement_text(const StatementRecord& record) {
-  return statement_pieces(record.label, record.instruction, record.operand1, record.operand2,
-                          record.comment);
-}
-
 }  // namespace vorel2

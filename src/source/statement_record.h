@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/helpers.h"
 #include "driver/text_file.h"
 
 namespace vorel2 {
@@ -51,6 +52,9 @@ void read_record(InputFile& file, PassLayout layout, StatementView& record);
 /// instruction, operands and comment.
 /// The pieces view the record, which must outlive them; the console writes
 /// them as one line without a string of their own.
-TextPieces statement_text(const StatementRecord& record);
+inline TextPieces statement_text(const StatementRecord& record) {
+  return statement_pieces(record.label, record.instruction, record.operand1, record.operand2,
+                          record.comment);
+}
 
 }  // namespace vorel2

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ TEST(HexText, UpperCaseDigitsWithoutLeadingZeros) {
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(expected, hex_text(value)) << "value " << value;
   }
+  // Every digit of the widest value, and of a negative one as unsigned.
+  const std::size_t digits = 2 * sizeof(long);
+  EXPECT_EQ("7" + std::string(digits - 1, 'F'), hex_text(std::numeric_limits<long>::max()));
+  EXPECT_EQ(std::string(digits, 'F'), hex_text(-1));
 }
 
 TEST(HexText, FixedWidthPadsButNeverCutsAndTakesNegativesAsSixteenBit) {
@@ -77,6 +82,8 @@ TEST(NumberText, SignPositionThenDigitsWithoutTrailingBlank) {
   const std::vector<std::pair<long, std::string>> cases = {
       {0, " 0"}, {7, " 7"}, {300, " 300"}, {4660, " 4660"},
       {262143, " 262143"}, {-3, "-3"}, {-1000, "-1000"},
+      {std::numeric_limits<long>::max(), " " + std::to_string(std::numeric_limits<long>::max())},
+      {std::numeric_limits<long>::min(), std::to_string(std::numeric_limits<long>::min())},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(expected, number_text(value)) << "value " << value;
