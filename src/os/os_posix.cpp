@@ -161,11 +161,10 @@ void report_closed_pipes() { std::signal(SIGPIPE, SIG_IGN); }
 std::string executable_path() {
   // Linux names the program's file here; elsewhere the caller falls back on
   // what it was started as.
-  std::string path(4096, '\0');
-  ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
-  path.resize(static_cast<std::size_t>(length));
-  return path;
+  char path[4096];
+  ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return "";
+  return std::string(path, static_cast<std::size_t>(length));
 }
 
 }  // namespace vorel2::os
