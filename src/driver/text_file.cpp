@@ -54,7 +54,8 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
       line_end_(other.line_end_),
       buffer_(std::move(other.buffer_)),
       capacity_(other.capacity_),
-      used_(other.used_) {
+      used_(other.used_),
+      written_(other.written_) {
   other.file_ = os::FileHandle{};
   other.owns_file_ = false;
   other.capture_ = nullptr;
@@ -106,7 +107,8 @@ void TextWriter::make_room() {
   std::size_t whole = used_ / kPage * kPage;
   std::size_t rest = used_ - whole;
   std::unique_ptr<char[]> larger;
-  if (capacity_ < kLargeBuffer) larger.reset(new char[kLargeBuffer]);
+  written_ += whole;
+  if (capacity_ < kLargeBuffer && written_ >= kLargeBuffer) larger.reset(new char[kLargeBuffer]);
   // Emptied first: after a failed write the destructor must not try again.
   used_ = 0;
   if (whole > 0) write_out(std::string_view(buffer_.get(), whole));

@@ -131,9 +131,10 @@ class TextWriter {
   void clear_terminal();
 
  private:
-  /// The first buffer, and the one of a writer that has filled it: the
-  /// many small files of a run touch few pages, and a large one is written
-  /// in few calls, which costs the system less per byte.
+  /// The first buffer, and the one of a writer that has written as much as
+  /// it holds: the files of a run on a program of a few thousand lines pass
+  /// through the same few pages of a small buffer, and a large one is
+  /// written in few calls, which costs the system less per byte.
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr std::size_t kLargeBuffer = 1 << 20;
   static constexpr std::size_t kPage = 4096;
@@ -142,7 +143,7 @@ class TextWriter {
   void spill(std::string_view text);
   void spill_blanks(std::size_t count);
   /// Writes out the whole pages of a full buffer and keeps the bytes after
-  /// them at its front, in the large buffer from the first time on.
+  /// them at its front, in the large buffer once kLargeBuffer bytes are out.
   void make_room();
   void write_out(std::string_view bytes);
 
@@ -153,6 +154,7 @@ class TextWriter {
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = kBufferSize;
   std::size_t used_ = 0;
+  std::size_t written_ = 0;  // the bytes handed on by make_room
 };
 
 /// Buffered reader of a file opened for reading. Lines are handed out as
