@@ -66,6 +66,8 @@ TextWriter::TextWriter(int fd, std::string* capture, std::string_view line_end)
 
 TextWriter TextWriter::console() { return TextWriter(1, nullptr, "\n"); }
 
+TextWriter TextWriter::error_console() { return TextWriter(2, nullptr, "\n"); }
+
 TextWriter TextWriter::capture(std::string* into) {
   return TextWriter(-1, into, "\n");
 }

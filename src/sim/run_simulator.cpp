@@ -1,0 +1,289 @@
+#include "sim/run_simulator.h"
+
+#include <memory>
+#include <utility>
+#include <optional>
+
+#include "codegen/decoder.h"
+#include "driver/text.h"
+#include "sim/core.h"
+#include "sim/event_line.h"
+#include "sim/expect_checker.h"
+#include "sim/file_error_text.h"
+#include "sim/hex_image_reader.h"
+#include "sim/options.h"
+#include "sim/program.h"
+#include "sim/source_lines.h"
+#include "sim/stimulus.h"
+#include "sim/trace.h"
+#include "sim/vcd_writer.h"
+
+namespace vorel2::sim {
+namespace {
+
+constexpr const char* kVersionText = "vorel2-sim (vorel2) 1.20\n";
+
+// The output events: stdout and the --expect check.
+class EventSink final : public OutputPort {
+ public:
+  EventSink(TextWriter& out, ExpectChecker* expect) : out_(out), expect_(expect) {}
+  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+    out_.write_line(format_event(text_, cycle, port, value));
+    if (expect_ != nullptr) expect_->event(cycle, port, value);
+  }
+
+ private:
+  TextWriter& out_;
+  ExpectChecker* expect_;
+  EventText text_;
+};
+
+// The trace and the dump, when both watch one run.
+class BothObservers final : public Observer {
+ public:
+  BothObservers(Observer& first, Observer& second) : first_(first), second_(second) {}
+  void before(const CoreState& s, const Op* op) override {
+    first_.before(s, op);
+    second_.before(s, op);
+  }
+  void after(const CoreState& s) override {
+    first_.after(s);
+    second_.after(s);
+  }
+
+ private:
+  Observer& first_;
+  Observer& second_;
+};
+
+bool is_dvl(const std::string& name) {
+  return name.size() >= 4 && lower_case(name.substr(name.size() - 4)) == ".dvl";
+}
+
+std::string hex_text_of(std::uint32_t value, int digits) {
+  std::string text = hex_text(static_cast<long>(value));
+  return std::string(static_cast<std::size_t>(digits) > text.size() ? digits - text.size() : 0, '0') + text;
+}
+
+std::string mnemonic_at(const Program& program, std::uint16_t address) {
+  std::optional<DecodedWord> d = decode_word(program.word(address));
+  return d ? std::string(d->instruction->name) : std::string("instruction");
+}
+
+class Simulation {
+ public:
+  Simulation(const Options& options, TextWriter& out, TextWriter& err)
+      : options_(options), out_(out), err_(err) {}
+
+  int run() {
+    try {
+      return run_checked();
+    } catch (const FatalError& error) {
+      out_.flush();
+      err_.write_line("vorel2-sim: " + file_error_text(current_file_, error));
+      return kStatusTrouble;
+    }
+  }
+
+ private:
+  int run_checked() {
+    if (!load_program()) return kStatusTrouble;
+    if (!load_stimulus()) return kStatusTrouble;
+    if (!open_expect()) return kStatusTrouble;
+    Core core(*program_, options_.stack_depth);
+    core.stop_at(options_.until);
+    open_observers();
+    const Stop stop = simulate(core);
+    return finish(core, stop);
+  }
+
+  bool trouble(const std::string& text) {
+    err_.write_line(text);
+    return false;
+  }
+
+  bool load_program() {
+    current_file_ = options_.program;
+    if (is_dvl(options_.program)) {
+      return trouble("vorel2-sim: " + options_.program +
+                     ": running a .dvl source is not supported yet; assemble it with vorel2 and "
+                     "run its .hex");
+    }
+    HexImage image = read_hex_image(options_.program);
+    if (!image.memory) return trouble(image.error);
+    program_ = std::make_unique<Program>(*image.memory);
+    if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
+    return true;
+  }
+
+  bool load_stimulus() {
+    if (options_.stimulus.empty()) return true;
+    current_file_ = options_.stimulus;
+    std::optional<std::string> error = stimulus_.read_file(options_.stimulus);
+    return error ? trouble(*error) : true;
+  }
+
+  bool open_expect() {
+    if (options_.expect.empty()) return true;
+    current_file_ = options_.expect;
+    if (std::optional<std::string> error = ExpectChecker::check_form(options_.expect)) {
+      return trouble(*error);
+    }
+    expect_ = std::make_unique<ExpectChecker>(options_.expect);
+    return true;
+  }
+
+  void open_observers() {
+    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
+    if (!options_.vcd.empty()) {
+      current_file_ = options_.vcd;
+      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd),
+                                         stimulus_.ports_set());
+    }
+    if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
+    observer_ = both_ ? static_cast<Observer*>(both_.get())
+                      : trace_ ? static_cast<Observer*>(trace_.get()) : vcd_.get();
+    current_file_ = vcd_ ? options_.vcd : std::string("standard output");
+  }
+
+  // Runs up to each stimulus line in turn, applying it when its cycle comes.
+  Stop simulate(Core& core) {
+    EventSink sink(out_, expect_.get());
+    const std::vector<StimulusEvent>& events = stimulus_.events();
+    std::size_t next = 0;
+    CoreState& state = core.state();
+    for (;;) {
+      while (next < events.size() && events[next].cycle <= state.cycle) apply(state, events[next++]);
+      if (state.cycle >= options_.cycles) return Stop::kHorizon;
+      const std::uint64_t horizon =
+          next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      const Stop stop = core.run(horizon, sink, observer_);
+      if (stop != Stop::kHorizon) return stop;
+    }
+  }
+
+  void apply(CoreState& state, const StimulusEvent& e) {
+    if (e.irq) {
+      state.interrupt_line = true;
+      if (vcd_) vcd_->interrupt_requested(e.cycle);
+    } else {
+      state.inputs[e.port] = e.value;
+      if (vcd_) vcd_->input_changed(e.cycle, e.port, e.value);
+    }
+  }
+
+  int finish(const Core& core, Stop stop) {
+    out_.flush();
+    if (stop == Stop::kFault) report_fault(core);
+    if (expect_) {
+      if (stop != Stop::kFault) expect_->finish();
+      if (expect_->differs()) err_.write_text(expect_->report());
+    }
+    if (options_.state) write_state(core);
+    if (vcd_) vcd_->finish(core.state().cycle);
+    const bool failed = stop == Stop::kFault || (expect_ && expect_->differs());
+    return failed ? kStatusFailed : kStatusOk;
+  }
+
+  void report_fault(const Core& core) {
+    const Fault& f = core.fault();
+    std::string what;
+    const std::string depth = std::to_string(core.state().stack.size());
+    switch (f.kind) {
+      case FaultKind::kStackOverflow:
+        what = (f.interrupt ? std::string("interrupt") : mnemonic_at(core.program(), f.address)) +
+               " pushes onto a full stack (depth " + depth + ")";
+        break;
+      case FaultKind::kStackUnderflow:
+        what = mnemonic_at(core.program(), f.address) + " pops from an empty stack";
+        break;
+      case FaultKind::kInvalidWord:
+        what = "no instruction encodes to the word " + hex_text_of(f.word, 5);
+        break;
+    }
+    err_.write_line("vorel2-sim: fault at cycle " + std::to_string(f.cycle) + ", address " +
+                    hex_text_of(f.address, 3) + ": " + what);
+  }
+
+  // Built by appending: g++ 12 misreads literal + string chains at -O3 (-Wrestrict).
+  void write_state(const Core& core) {
+    const CoreState& s = core.state();
+    std::string line = "state at cycle ";
+    line += std::to_string(s.cycle);
+    line += ':';
+    err_.write_line(line);
+    line = "  pc ";
+    line += hex_text_of(s.pc, 3);
+    for (auto [name, value] : {std::pair{"Z", s.z}, {"C", s.c}, {"IE", s.ie}, {"saved Z", s.saved_z},
+                               {"saved C", s.saved_c}}) {
+      line += "  ";
+      line += name;
+      line += value ? " 1" : " 0";
+    }
+    err_.write_line(line);
+    for (std::size_t row = 0; row < 4; ++row) {
+      line.assign(1, ' ');
+      for (std::size_t r = row * 8; r < row * 8 + 8; ++r) {
+        line += " s";
+        line += hex2_text(static_cast<long>(r));
+        line += ' ';
+        line += hex2_text(s.registers[r]);
+      }
+      err_.write_line(line);
+    }
+    line = "  stack ";
+    line += std::to_string(s.stack_used);
+    line += " of ";
+    line += std::to_string(s.stack.size());
+    if (s.stack_used > 0) line += ':';
+    for (std::size_t i = 0; i < s.stack_used; ++i) {
+      line += ' ';
+      line += hex_text_of(s.stack[i], 3);
+    }
+    err_.write_line(line);
+  }
+
+  const Options& options_;
+  TextWriter& out_;
+  TextWriter& err_;
+  std::string current_file_;
+  std::unique_ptr<Program> program_;
+  SourceLines source_;
+  Stimulus stimulus_;
+  std::unique_ptr<ExpectChecker> expect_;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<VcdWriter> vcd_;
+  std::unique_ptr<BothObservers> both_;
+  Observer* observer_ = nullptr;
+};
+
+void usage_error(TextWriter& err, const std::string& text) {
+  err.write_line("vorel2-sim: " + text);
+  err.write_line("Try 'vorel2-sim --help' for more information.");
+}
+
+}  // namespace
+
+int run_simulator(const std::vector<std::string>& args, TextWriter& out, TextWriter& err) {
+  const ParsedOptions parsed = parse_options(args);
+  int status = kStatusOk;
+  if (!parsed.error.empty()) {
+    usage_error(err, parsed.error);
+    status = kStatusTrouble;
+  } else if (parsed.options.help) {
+    out.write_text(kUsageText);
+  } else if (parsed.options.version) {
+    out.write_text(kVersionText);
+  } else {
+    status = Simulation(parsed.options, out, err).run();
+  }
+  try {
+    out.flush();
+    err.flush();
+  } catch (const FatalError&) {
+    status = kStatusTrouble;
+  }
+  return status;
+}
+
+}  // namespace vorel2::sim
