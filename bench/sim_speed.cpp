@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "codegen/program_memory.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "sim/run_simulator.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/fatal_code.h"
 
 namespace vorel2::sim {
 

@@ -1,7 +1,7 @@
 // TEMPORARY: see hex_image_reader.h.
 #include "sim/hex_image_reader.h"
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/text.h"
 #include "sim/text_lines.h"
 

@@ -1,6 +1,6 @@
 #include "sim/source_lines.h"
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/text.h"
 #include "sim/text_lines.h"
 
