@@ -279,9 +279,14 @@ int run_simulator(const std::vector<std::string>& args, TextWriter& out, TextWri
   }
   try {
     out.flush();
+  } catch (const FatalError& error) {
+    err.write_line("vorel2-sim: " + file_error_text("standard output", error));
+    status = kStatusTrouble;
+  }
+  try {
     err.flush();
   } catch (const FatalError&) {
-    status = kStatusTrouble;
+    status = kStatusTrouble;  // nowhere left to say so
   }
   return status;
 }

@@ -67,26 +67,6 @@ std::optional<std::string> Stimulus::read_file(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<std::string> Stimulus::read_text(std::string_view text, std::string_view name) {
-  const std::size_t before = events_.size();
-  std::size_t number = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++number;
-    StimulusLine parsed = parse_stimulus_line(line);
-    if (!parsed.error.empty()) {
-      events_.resize(before);
-      return located(name, number, parsed.error);
-    }
-    if (parsed.event) events_.push_back(*parsed.event);
-  }
-  sort();
-  return std::nullopt;
-}
-
 std::vector<std::uint8_t> Stimulus::ports_set() const {
   std::array<bool, 256> set{};
   for (const StimulusEvent& e : events_) {

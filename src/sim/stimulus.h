@@ -35,8 +35,6 @@ class Stimulus {
   /// and leaves the stimulus as it was before the file. Throws FatalError
   /// when the file cannot be read.
   std::optional<std::string> read_file(const std::string& name);
-  /// Adds the lines of a text, as a file of that content would.
-  std::optional<std::string> read_text(std::string_view text, std::string_view name);
 
   const std::vector<StimulusEvent>& events() const { return events_; }
   /// The input ports that some line sets, in ascending order.

@@ -80,21 +80,22 @@ TEST_F(SimRun, TakingClearsEveryRequestUpToItsCycleAndKeepsLaterOnes) {
   EXPECT_EQ(r.out, "28 02 00\n36 02 00\n");
 }
 
-// 000 LOAD s00, FF; 001 ADD s00, 01 (Z=1 C=1); 002 ENABLE INTERRUPT; 003 JUMP 003;
-// 3FF JUMP 200; 200 LOAD s01, 01; 201 ADD s01, 01 (Z=0 C=0); 202 RETURNI ENABLE.
-const Words kFlagsAcrossIsr = {{0x000, 0x000FF}, {0x001, 0x08001}, {0x002, 0x3C001},
-                               {0x003, 0x34003}, {0x3FF, 0x34200}, {0x200, 0x00101},
-                               {0x201, 0x08101}, {0x202, 0x2C001}};
+// 000 LOAD s00, FF; 001 ADD s00, 02 (01: Z=0 C=1); 002 ENABLE INTERRUPT;
+// 003 JUMP 003; 3FF JUMP 200; 200 LOAD s01, 00; 201 ADD s01, 00 (Z=1 C=0);
+// 202 RETURNI ENABLE. Z and C differ, so that neither can pass for the other.
+const Words kFlagsAcrossIsr = {{0x000, 0x000FF}, {0x001, 0x08002}, {0x002, 0x3C001},
+                               {0x003, 0x34003}, {0x3FF, 0x34200}, {0x200, 0x00100},
+                               {0x201, 0x08100}, {0x202, 0x2C001}};
 
 TEST_F(SimRun, InterruptSavesZAndCAndReturniRestoresThem) {
-  // Taken at 8; the ISR's ADD at 14 clears both flags; RETURNI at 16.
+  // Taken at 8; the ISR's ADD at 14 turns both flags over; RETURNI at 16.
   const std::string prog = image(kFlagsAcrossIsr);
   const std::string stim = stimulus("8 irq\n");
   RunResult inside = run_sim({"--stimulus", stim, "--cycles", "16", "--state", prog});
-  EXPECT_NE(inside.err.find("  pc 202  Z 0  C 0  IE 0  saved Z 1  saved C 1\n"), std::string::npos)
+  EXPECT_NE(inside.err.find("  pc 202  Z 1  C 0  IE 0  saved Z 0  saved C 1\n"), std::string::npos)
       << inside.err;
   RunResult after = run_sim({"--stimulus", stim, "--cycles", "18", "--state", prog});
-  EXPECT_NE(after.err.find("  pc 003  Z 1  C 1  IE 1  saved Z 1  saved C 1\n"), std::string::npos)
+  EXPECT_NE(after.err.find("  pc 003  Z 0  C 1  IE 1  saved Z 0  saved C 1\n"), std::string::npos)
       << after.err;
   EXPECT_NE(after.err.find("  stack 0 of 31\n"), std::string::npos) << after.err;
 }
@@ -266,6 +267,21 @@ TEST_F(SimRun, InputReadsTheLatestStimulusLineAtOrBeforeItsStart) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "2 02 00\n8 02 BB\n14 02 BB\n20 02 CC\n");
+}
+
+TEST_F(SimRun, OfManyLinesForOneCycleAndPortTheLastInTheFileHolds) {
+  // Forty values for port 01 at cycle 6, among lines of earlier and later
+  // cycles, enough that a sort which does not keep the file's order shows.
+  const Words words = {{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34000}};
+  std::string text;
+  for (int i = 0; i < 40; ++i) {
+    text += "6 01 " + std::string(1, "0123456789ABCDEF"[i / 16]) + "0123456789ABCDEF"[i % 16] + "\n";
+    text += std::to_string(100 - i) + " 03 00\n";
+    text += std::to_string(i % 5) + " 04 00\n";
+  }
+  RunResult r = run_sim({"--stimulus", stimulus(text), "--cycles", "10", image(words)});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "2 02 00\n8 02 27\n");
 }
 
 TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
