@@ -1,10 +1,8 @@
 #include "sim/run_simulator.h"
 
 #include <memory>
-#include <utility>
 #include <optional>
 
-#include "codegen/decoder.h"
 #include "driver/text.h"
 #include "sim/core.h"
 #include "sim/event_line.h"
@@ -13,6 +11,7 @@
 #include "sim/hex_image_reader.h"
 #include "sim/options.h"
 #include "sim/program.h"
+#include "sim/run_reports.h"
 #include "sim/source_lines.h"
 #include "sim/stimulus.h"
 #include "sim/trace.h"
@@ -58,16 +57,6 @@ class BothObservers final : public Observer {
 
 bool is_dvl(const std::string& name) {
   return name.size() >= 4 && lower_case(name.substr(name.size() - 4)) == ".dvl";
-}
-
-std::string hex_text_of(std::uint32_t value, int digits) {
-  std::string text = hex_text(static_cast<long>(value));
-  return std::string(static_cast<std::size_t>(digits) > text.size() ? digits - text.size() : 0, '0') + text;
-}
-
-std::string mnemonic_at(const Program& program, std::uint16_t address) {
-  std::optional<DecodedWord> d = decode_word(program.word(address));
-  return d ? std::string(d->instruction->name) : std::string("instruction");
 }
 
 class Simulation {
@@ -174,73 +163,15 @@ class Simulation {
 
   int finish(const Core& core, Stop stop) {
     out_.flush();
-    if (stop == Stop::kFault) report_fault(core);
+    if (stop == Stop::kFault) err_.write_line(fault_text(core));
     if (expect_) {
       if (stop != Stop::kFault) expect_->finish();
       if (expect_->differs()) err_.write_text(expect_->report());
     }
-    if (options_.state) write_state(core);
+    if (options_.state) write_state(core.state(), err_);
     if (vcd_) vcd_->finish(core.state().cycle);
     const bool failed = stop == Stop::kFault || (expect_ && expect_->differs());
     return failed ? kStatusFailed : kStatusOk;
-  }
-
-  void report_fault(const Core& core) {
-    const Fault& f = core.fault();
-    std::string what;
-    const std::string depth = std::to_string(core.state().stack.size());
-    switch (f.kind) {
-      case FaultKind::kStackOverflow:
-        what = (f.interrupt ? std::string("interrupt") : mnemonic_at(core.program(), f.address)) +
-               " pushes onto a full stack (depth " + depth + ")";
-        break;
-      case FaultKind::kStackUnderflow:
-        what = mnemonic_at(core.program(), f.address) + " pops from an empty stack";
-        break;
-      case FaultKind::kInvalidWord:
-        what = "no instruction encodes to the word " + hex_text_of(f.word, 5);
-        break;
-    }
-    err_.write_line("vorel2-sim: fault at cycle " + std::to_string(f.cycle) + ", address " +
-                    hex_text_of(f.address, 3) + ": " + what);
-  }
-
-  // Built by appending: g++ 12 misreads literal + string chains at -O3 (-Wrestrict).
-  void write_state(const Core& core) {
-    const CoreState& s = core.state();
-    std::string line = "state at cycle ";
-    line += std::to_string(s.cycle);
-    line += ':';
-    err_.write_line(line);
-    line = "  pc ";
-    line += hex_text_of(s.pc, 3);
-    for (auto [name, value] : {std::pair{"Z", s.z}, {"C", s.c}, {"IE", s.ie}, {"saved Z", s.saved_z},
-                               {"saved C", s.saved_c}}) {
-      line += "  ";
-      line += name;
-      line += value ? " 1" : " 0";
-    }
-    err_.write_line(line);
-    for (std::size_t row = 0; row < 4; ++row) {
-      line.assign(1, ' ');
-      for (std::size_t r = row * 8; r < row * 8 + 8; ++r) {
-        line += " s";
-        line += hex2_text(static_cast<long>(r));
-        line += ' ';
-        line += hex2_text(s.registers[r]);
-      }
-      err_.write_line(line);
-    }
-    line = "  stack ";
-    line += std::to_string(s.stack_used);
-    line += " of ";
-    line += std::to_string(s.stack.size());
-    if (s.stack_used > 0) line += ':';
-    for (std::size_t i = 0; i < s.stack_used; ++i) {
-      line += ' ';
-      line += hex_text_of(s.stack[i], 3);
-    }
-    err_.write_line(line);
   }
 
   const Options& options_;
