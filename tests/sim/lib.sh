@@ -6,6 +6,7 @@
 #   source lib.sh VOREL2 SIM ROOT SCRATCH
 set -euo pipefail
 vorel2=$1
+# shellcheck disable=SC2034 # used by the scripts that source this file
 sim=$2
 root=$3
 scratch=$4
