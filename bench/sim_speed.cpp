@@ -42,7 +42,7 @@ void measure(const std::string& label, const std::string& cycles, const std::str
   if (!stimulus.empty()) args.insert(args.end(), {"--stimulus", stimulus});
   args.push_back(image);
   vorel2::TextWriter out = vorel2::TextWriter::open_for_writing("/dev/null");
-  vorel2::TextWriter err = vorel2::TextWriter::error_console();
+  vorel2::TextWriter err = vorel2::TextWriter::standard_error();
   const auto start = std::chrono::steady_clock::now();
   const int status = vorel2::sim::run_simulator(args, out, err);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

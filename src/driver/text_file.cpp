@@ -30,7 +30,7 @@ TextWriter TextWriter::console() {
   return TextWriter(os::standard_output(), false, nullptr, "\n");
 }
 
-TextWriter TextWriter::error_console() {
+TextWriter TextWriter::standard_error() {
   return TextWriter(os::standard_error(), false, nullptr, "\n");
 }
 

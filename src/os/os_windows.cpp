@@ -392,8 +392,33 @@ std::string command_tail(int argc, char** argv) {
   return first == std::string::npos ? std::string() : tail.substr(first);
 }
 
+std::vector<std::string> arguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  int count = 0;
+  LPWSTR* wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide_args != nullptr) {
+    for (int i = 1; i < count; ++i) args.push_back(to_utf8(wide_args[i]));
+    LocalFree(wide_args);
+  } else {
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  }
+  return args;
+}
+
+// The program's own file, as the system names it.
+std::string executable_path() {
+  std::wstring path(32768, L'\0');
+  DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) return "";
+  path.resize(length);
+  return to_utf8(path);
+}
+
 // A drive without a medium must give an error code, not a dialog box that
 // waits for a click.
 void prepare_process() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+
+// A write to a closed pipe fails with an error on Windows anyway.
+void report_closed_pipes() {}
 
 }  // namespace vorel2::os
