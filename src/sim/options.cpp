@@ -76,7 +76,7 @@ bool apply_flag(Options& o, std::string_view name) {
 
 const char* const kUsageText =
     "Usage: vorel2-sim [OPTIONS] PROGRAM\n"
-    "Run a VOREL2 program (an image, or a .dvl source) and print its output\n"
+    "Run a VOREL2 program (a .dvl source, or a .hex image) and print its output\n"
     "events, one 'CYCLE PORT VALUE' line each.\n"
     "\n"
     "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"

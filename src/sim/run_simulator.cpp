@@ -5,6 +5,7 @@
 
 #include "driver/text.h"
 #include "sim/core.h"
+#include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
 #include "sim/file_error_text.h"
@@ -55,14 +56,11 @@ class BothObservers final : public Observer {
   Observer& second_;
 };
 
-bool is_dvl(const std::string& name) {
-  return name.size() >= 4 && lower_case(name.substr(name.size() - 4)) == ".dvl";
-}
-
 class Simulation {
  public:
-  Simulation(const Options& options, TextWriter& out, TextWriter& err)
-      : options_(options), out_(out), err_(err) {}
+  Simulation(const Options& options, const SimEnvironment& environment, TextWriter& out,
+             TextWriter& err)
+      : options_(options), environment_(environment), out_(out), err_(err) {}
 
   int run() {
     try {
@@ -93,10 +91,14 @@ class Simulation {
 
   bool load_program() {
     current_file_ = options_.program;
-    if (is_dvl(options_.program)) {
-      return trouble("vorel2-sim: " + options_.program +
-                     ": running a .dvl source is not supported yet; assemble it with vorel2 and "
-                     "run its .hex");
+    if (is_dvl_name(options_.program)) {
+      const DiagnosticsFormat format =
+          environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
+      std::optional<ProgramMemory> memory =
+          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr);
+      if (!memory) return false;
+      program_ = std::make_unique<Program>(*memory);
+      return true;
     }
     HexImage image = read_hex_image(options_.program);
     if (!image.memory) return trouble(image.error);
@@ -175,6 +177,7 @@ class Simulation {
   }
 
   const Options& options_;
+  const SimEnvironment& environment_;
   TextWriter& out_;
   TextWriter& err_;
   std::string current_file_;
@@ -196,6 +199,11 @@ void usage_error(TextWriter& err, const std::string& text) {
 }  // namespace
 
 int run_simulator(const std::vector<std::string>& args, TextWriter& out, TextWriter& err) {
+  return run_simulator(args, SimEnvironment{}, out, err);
+}
+
+int run_simulator(const std::vector<std::string>& args, const SimEnvironment& environment,
+                  TextWriter& out, TextWriter& err) {
   const ParsedOptions parsed = parse_options(args);
   int status = kStatusOk;
   if (!parsed.error.empty()) {
@@ -206,7 +214,7 @@ int run_simulator(const std::vector<std::string>& args, TextWriter& out, TextWri
   } else if (parsed.options.version) {
     out.write_text(kVersionText);
   } else {
-    status = Simulation(parsed.options, out, err).run();
+    status = Simulation(parsed.options, environment, out, err).run();
   }
   try {
     out.flush();

@@ -5,6 +5,9 @@
 // instruction or interrupt, the first at cycle 0).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "asm/asm_run.h"
 #include "sim_fixture.h"
 
 namespace vorel2::sim {
@@ -484,10 +487,79 @@ TEST_F(SimRun, DoubleDashEndsTheOptions) {
   EXPECT_EQ(r.out, "0 00 00\n");
 }
 
-TEST_F(SimRun, DvlProgramIsRefusedUntilItCanBeAssembledInMemory) {
-  RunResult r = run_sim({folder_.write("prog.dvl", "LOAD s00, 01\n")});
+// ---- a .dvl PROGRAM -------------------------------------------------------------
+
+TEST_F(SimRun, DvlProgramIsAssembledAndRunWithNoFileBesideIt) {
+  const std::string prog = folder_.write("prog.dvl",
+                                         "; two outputs\n"
+                                         "       LOAD s01, 2A\n"
+                                         "       OUTPUT s01, 05\n"
+                                         "here:  JUMP here\n");
+  RunResult r = run_sim({"--cycles", "10", prog});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "2 05 2A\n");
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.file(""))) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"prog.dvl"});
+}
+
+TEST_F(SimRun, TraceOfADvlShowsItsSourceLines) {
+  const std::string prog = folder_.write("prog.dvl",
+                                         "CONSTANT port, 05\n"
+                                         "\n"
+                                         "\tLOAD s01, 2A ; the value\r\n"
+                                         "  OUTPUT s01, port\n"
+                                         "here: JUMP here\n");
+  RunResult r = run_sim({"--trace", "--cycles", "6", prog});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "0 000 0012A LOAD s01, 2A | LOAD s01, 2A ; the value | s01=2A\n"
+            "2 001 22105 OUTPUT s01, 05 | OUTPUT s01, port |\n"
+            "4 002 34002 JUMP 002 | here: JUMP here |\n");
+}
+
+// The diagnostics of a faulty source, as vorel2-asm gives them for the same
+// file when it writes only the .hex (so that it needs no templates either).
+class DvlDiagnostics : public SimRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DvlDiagnostics, AreThoseOfVorel2AsmWithStatus2) {
+  const bool github = GetParam();
+  const std::string prog = folder_.write("bad.dvl",
+                                         "start: LOAD s00, 01\n"
+                                         "       JUMP nowhere\n"
+                                         "       ADD s00, 1G\n");
+  RunResult sim{0, {}, {}};
+  {
+    TextWriter out = TextWriter::capture(&sim.out);
+    TextWriter err = TextWriter::capture(&sim.err);
+    SimEnvironment environment;
+    environment.github_actions = github;
+    sim.status = run_simulator({prog}, environment, out, err);
+  }
+  RunResult asm_run{0, {}, {}};
+  {
+    TextWriter out = TextWriter::capture(&asm_run.out);
+    TextWriter err = TextWriter::capture(&asm_run.err);
+    AsmEnvironment environment;
+    environment.github_actions = github;
+    asm_run.status =
+        run_vorel2_asm({"--formats=hex", "-o", folder_.file("asm-out"), prog}, environment, out, err);
+  }
+  EXPECT_EQ(asm_run.status, 1);
+  EXPECT_NE(asm_run.err.find("unknown label 'nowhere'"), std::string::npos) << asm_run.err;
+  EXPECT_EQ(sim.status, 2);
+  EXPECT_EQ(sim.out, "");
+  EXPECT_EQ(sim.err, asm_run.err);
+}
+INSTANTIATE_TEST_SUITE_P(GccAndGithub, DvlDiagnostics, ::testing::Values(false, true));
+
+TEST_F(SimRun, DvlThatCannotBeReadIsStatus2) {
+  RunResult r = run_sim({folder_.file("missing.dvl")});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find(".dvl source is not supported yet"), std::string::npos);
+  EXPECT_EQ(r.err, folder_.file("missing.dvl") + ": error: cannot read the source: no such file\n");
 }
 
 }  // namespace
