@@ -1,0 +1,49 @@
+#include "image/image_error.h"
+
+namespace vorel2 {
+
+std::string file_message(std::string_view file, long line, std::string_view what) {
+  std::string text(file);
+  if (line > 0) text += ":" + std::to_string(line);
+  text += ": ";
+  text += what;
+  return text;
+}
+
+void fail_input(std::string_view file, long line, std::string_view what) {
+  throw FatalError{kBadInput, file_message(file, line, what)};
+}
+
+std::string shown(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  if (text.size() > kLongest) out += "...";
+  return out;
+}
+
+std::string os_error_text(int code) {
+  // The codes are those the file layer gives its refusals (see platform.h).
+  switch (code) {
+    case 53: return "No such file or directory";
+    case 76: return "No such file or directory (a folder in the name is missing)";
+    case 75: return "Permission denied, or a folder";
+    case 64: return "Bad file name";
+    case 67: return "Too many open files";
+    case 61: return "Disk full";
+    case 62: return "Input past end of file";
+    default: return "Input/output error (code " + std::to_string(code) + ")";
+  }
+}
+
+}  // namespace vorel2

@@ -1,0 +1,62 @@
+#include "image/image_writer.h"
+
+#include <filesystem>
+
+#include "image/format_writers.h"
+#include "image/image_error.h"
+#include "image/interim_shared_writers.h"
+
+namespace vorel2 {
+namespace {
+
+InputFile open_template(const std::string& path) {
+  try {
+    return InputFile::open_for_reading(path);
+  } catch (const FatalError& error) {
+    if (!error.report.empty()) throw;
+    fail_input(path, 0, os_error_text(error.code));
+  }
+}
+
+}  // namespace
+
+std::string template_name(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::kCoe: return "ROM_form.coe";
+    case ImageFormat::kVerilog: return "ROM_form.v";
+    case ImageFormat::kVhdl: return "ROM_form.vhd";
+    default: return "";
+  }
+}
+
+void write_image(const ProgramMemory& memory, ImageFormat format, const std::string& name,
+                 const std::string& template_folder, TextWriter& out) {
+  std::string template_path;
+  if (!template_name(format).empty()) {
+    template_path = (std::filesystem::path(template_folder) / template_name(format)).string();
+  }
+  switch (format) {
+    case ImageFormat::kHex: return write_hex_dump(memory, out);
+    case ImageFormat::kDec: return write_dec_dump(memory, out);
+    case ImageFormat::kMatlab: return write_matlab_text(memory, name, out);
+    case ImageFormat::kMif: return write_mif(memory, out);
+    case ImageFormat::kMem: return write_mem(memory, out);
+    case ImageFormat::kMemb: return write_memb(memory, out);
+    case ImageFormat::kIntelHex: return write_intel_hex(memory, out);
+    case ImageFormat::kBin: return write_binary(memory, out);
+    case ImageFormat::kCHeader: return write_c_header(memory, name, out);
+    case ImageFormat::kCoe: {
+      InputFile header = open_template(template_path);
+      write_coefficient_text(memory, name, header, out);
+      return;
+    }
+    case ImageFormat::kVerilog:
+    case ImageFormat::kVhdl: {
+      InputFile hdl = open_template(template_path);
+      fill_hdl_template(memory, name, hdl, template_path, out);
+      return;
+    }
+  }
+}
+
+}  // namespace vorel2
