@@ -30,6 +30,13 @@ void write_c_header(const ProgramMemory& memory, std::string_view name, TextWrit
   }
   out.write_line("};");
   out.write_line("");
+  // The accessor also keeps a file that includes the header but reads no
+  // word free of gcc's warning about an unused static array.
+  out.write_line("/* The word at an address, 0 beyond the last one. */");
+  out.write_line("static inline uint32_t " + array + "_word(unsigned address) {");
+  out.write_line("  return address < " + array + "_WORDS ? " + array + "[address] : 0;");
+  out.write_line("}");
+  out.write_line("");
   out.write_line("#endif");
 }
 
