@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/run_assembler.h"
 #include "fuzz_common.h"
 

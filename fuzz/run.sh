@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ and runs each of them.
+# Builds the libFuzzer targets in build-fuzz/ (the fuzz preset), replays
+# their seed inputs, and runs each of them.
 #
 #   fuzz/run.sh SECONDS [WORKERS]
 #
@@ -16,16 +17,15 @@ workers=${2:-1}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-fuzz
 cxx=${CXX_FUZZ:-clang++}
+cd "$root"  # the presets are found in the working directory
 
 command -v "$cxx" >/dev/null || { echo "fuzz: $cxx not found; the libFuzzer targets need clang (set CXX_FUZZ to another clang++)" >&2; exit 1; }
 generator=()
 [[ ! -f $build/CMakeCache.txt ]] && command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$root" -B "$build" "${generator[@]}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DVOREL2_FUZZ=ON -DVOREL2_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzz_source fuzz_template -j"$(nproc)"
+cmake --preset fuzz "${generator[@]}" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
+# A seed that fails the targets' checks would stop every fuzzing run at once.
+ctest --preset fuzz
 
 # Seeds: copied, never kept in git. Names carry their origin so that two
 # cases' prog.dvl do not overwrite each other.

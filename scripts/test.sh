@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
-# Builds vorel2 and runs the whole test suite: a g++ build with every test,
-# then a clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-# with the unit, golden and fault tests, then short fuzz runs.
+# Builds vorel2 and runs the whole test suite through the CMake presets: the
+# default g++ build with every test, then the clang build under
+# AddressSanitizer and UndefinedBehaviorSanitizer with the unit, golden and
+# fault tests, then the fuzz build, which replays its seeds and fuzzes briefly.
 # Run as root on a fresh machine, it first installs the packages the tests need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+cd "$root"
 
-if [ "$(id -u)" = 0 ] && [ -x "$root/scripts/install-test-deps.sh" ]; then
-  "$root/scripts/install-test-deps.sh"
+if [ "$(id -u)" = 0 ] && [ -x scripts/install-test-deps.sh ]; then
+  scripts/install-test-deps.sh
 fi
 
-echo "== g++ build and tests"
-CXX=g++ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOREL2_WERROR=ON
-cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+for preset in default sanitize; do
+  echo "== $preset build and tests"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs"
+done
 
-echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
-CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
-  -DVOREL2_SANITIZE=ON -DVOREL2_WERROR=ON
-cmake --build "$root/build-sanitize" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" \
-  -E '^(interop|install|integration|docs|bench)/'
-
-if [ -x "$root/fuzz/run.sh" ]; then
+if [ -x fuzz/run.sh ]; then
   echo "== fuzzing, a short run per target"
-  "$root/fuzz/run.sh" 60
+  fuzz/run.sh 60
 fi

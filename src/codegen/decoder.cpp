@@ -63,7 +63,11 @@ DecodedWord fields_of(const Instruction& in, const Variant& variant, std::uint32
   return d;
 }
 
-std::string register_name(std::uint8_t number) { return "s" + hex2_text(number); }
+// Built by append: g++ 12 at -O3 takes "s" + std::string for an overlapping
+// copy (-Wrestrict).
+std::string register_name(std::uint8_t number) {
+  return std::string("s").append(hex2_text(number));
+}
 
 }  // namespace
 
@@ -111,7 +115,8 @@ std::string disassemble(const DecodedWord& d) {
              (d.register_operand ? register_name(d.y) : hex2_text(d.k));
     case OperandForm::kRegisterAndPort:
       return text + " " + register_name(d.x) + ", " +
-             (d.register_operand ? "(" + register_name(d.y) + ")" : hex2_text(d.k));
+             (d.register_operand ? std::string("(").append(register_name(d.y)).append(")")
+                                 : hex2_text(d.k));
     case OperandForm::kAddress:
       return text + " " + (d.conditional ? flag + ", " : std::string()) + hex3_text(d.address);
     case OperandForm::kOptionalFlag:
@@ -119,9 +124,9 @@ std::string disassemble(const DecodedWord& d) {
     case OperandForm::kRegister:
       return text + " " + register_name(d.x);
     case OperandForm::kEnableOrDisable:
-      return text + (d.enable ? " ENABLE" : " DISABLE");
+      return text.append(" ").append(d.enable ? kEnableWord : kDisableWord);
     case OperandForm::kInterrupt:
-      return text + " INTERRUPT";
+      return text.append(" ").append(kInterruptWord);
   }
   return text;
 }

@@ -1,102 +1,101 @@
 #include "codegen/encoder.h"
 
+#include "codegen/decoder.h"
 #include "driver/helpers.h"
+#include "driver/text.h"
 #include "source/instruction_set.h"
 
 namespace vorel2 {
 namespace {
 
-const char* condition_bits(const std::string& flag) {
-  if (flag == "Z") return "00";
-  if (flag == "NZ") return "01";
-  if (flag == "C") return "10";
-  return "11";
+constexpr int kCodeBits = 18;
+
+// The value of upper-case hex digits, two or three of them. Pass 4 writes
+// nothing else into the value fields, so any other character is the fatal
+// condition of a bad hexadecimal digit, as in the bit conversion of the
+// helpers.
+std::uint32_t hex_digits_value(std::string_view digits) {
+  if (!all_hex_digits(digits)) throw FatalError{FatalCode::kIllegalFunctionCall};
+  return static_cast<std::uint32_t>(hex_value(digits));
 }
 
-// The low 5 bits of a register number given as two hex digits.
-std::string register_bits(const std::string& two_digits) {
-  return hex_to_bits(two_digits).substr(3);
-}
-
-std::string last_two(const std::string& text) {
+std::string_view last_two(std::string_view text) {
   return text.size() < 2 ? text : text.substr(text.size() - 2);
 }
 
-const char* operation_bits(const std::string& m) {
-  if (m == "LOAD") return "000";
-  if (m == "AND") return "001";
-  if (m == "OR") return "010";
-  if (m == "XOR") return "011";
-  if (m == "ADD") return "100";
-  if (m == "ADDCY") return "101";
-  if (m == "SUB") return "110";
-  if (m == "SUBCY") return "111";
-  return nullptr;
+// A register value text "sNN": its number, of which the code keeps 5 bits.
+std::uint8_t register_number(std::string_view digits) {
+  return static_cast<std::uint8_t>(hex_digits_value(digits) & code_bits::kRegisterMask);
 }
 
-std::string encode_jump_or_call(const StatementRecord& s) {
-  std::string bits = "1101";
-  bits += s.instruction == "JUMP" ? "0" : "1";
-  if (s.op2_value.empty()) return bits + "000" + hex_to_bits(s.op1_value);
-  return bits + "1" + condition_bits(s.op1_value) + hex_to_bits(s.op2_value);
+std::uint8_t constant_value(std::string_view digits) {
+  return static_cast<std::uint8_t>(hex_digits_value(digits) & code_bits::kConstantMask);
 }
 
-std::string encode_return(const StatementRecord& s) {
-  std::string bits = "10010";
-  if (s.op1_value.empty()) {
-    bits += "000";
-  } else {
-    bits += "1";
-    bits += condition_bits(s.op1_value);
+// Three digits 000 to 3FF, of whose 12 bits the code keeps the last 10.
+std::uint16_t address_value(std::string_view digits) {
+  return static_cast<std::uint16_t>(hex_digits_value(digits) & code_bits::kAddressMask);
+}
+
+// Pass 2 lets only the four flag tests through; NC stands for anything else,
+// as its code 11 did when the tests were spelled out bit by bit.
+std::uint8_t flag_code(std::string_view flag) {
+  int code = flag_test_code(flag);
+  return static_cast<std::uint8_t>(code < 0 ? static_cast<int>(kFlagTests.size()) - 1 : code);
+}
+
+// The operand fields of the statement, read from the values pass 4 wrote.
+void take_operands(const StatementRecord& s, DecodedWord& d) {
+  switch (d.instruction->form) {
+    case OperandForm::kRegisterAndOperand:
+      d.x = register_number(last_two(s.op1_value));
+      d.register_operand = !s.op2_value.empty() && s.op2_value[0] == 's';
+      if (d.register_operand) d.y = register_number(last_two(s.op2_value));
+      else d.k = constant_value(s.op2_value);
+      return;
+    case OperandForm::kRegisterAndPort:
+      d.x = register_number(last_two(s.op1_value));
+      d.register_operand = !s.op2_value.empty() && s.op2_value[0] == '(';
+      if (d.register_operand) d.y = register_number(std::string_view(s.op2_value).substr(2, 2));
+      else d.k = constant_value(s.op2_value);
+      return;
+    case OperandForm::kAddress:
+      d.conditional = !s.op2_value.empty();
+      if (d.conditional) d.flag = flag_code(s.op1_value);
+      d.address = address_value(d.conditional ? s.op2_value : s.op1_value);
+      return;
+    case OperandForm::kOptionalFlag:
+      d.conditional = !s.op1_value.empty();
+      if (d.conditional) d.flag = flag_code(s.op1_value);
+      return;
+    case OperandForm::kRegister:
+      d.x = register_number(last_two(s.op1_value));
+      return;
+    case OperandForm::kEnableOrDisable:
+      d.enable = s.operand1 == kEnableWord;
+      return;
+    case OperandForm::kInterrupt:
+      return;
   }
-  return bits + "0000000000";
 }
 
-// Direction, mode and fill follow from the letters of the mnemonic.
-std::string encode_shift_or_rotate(const StatementRecord& s) {
-  const std::string& m = s.instruction;
-  bool left = m[1] == 'L';
-  char last = m.back();
-  const char* mode = "11";
-  if (last == 'X') mode = left ? "10" : "01";
-  else if (last == 'A') mode = "00";
-  else if (last == 'R') mode = "10";
-  else if (last == 'L') mode = "01";
-  return "10100" + register_bits(last_two(s.op1_value)) + "0000" + (left ? "0" : "1") + mode +
-         (last == '1' ? "1" : "0");
-}
-
-std::string encode_arithmetic(const StatementRecord& s, const char* operation) {
-  bool register_form = !s.op2_value.empty() && s.op2_value[0] == 's';
-  std::string bits = std::string("0") + (register_form ? "1" : "0") + operation +
-                     register_bits(last_two(s.op1_value));
-  if (register_form) return bits + register_bits(last_two(s.op2_value)) + "000";
-  return bits + hex_to_bits(s.op2_value);
-}
-
-std::string encode_port(const StatementRecord& s) {
-  bool register_port = !s.op2_value.empty() && s.op2_value[0] == '(';
-  std::string bits = std::string("1") + (register_port ? "1" : "0") + "00" +
-                     (s.instruction == "INPUT" ? "0" : "1") + register_bits(last_two(s.op1_value));
-  if (register_port) return bits + register_bits(s.op2_value.substr(2, 2)) + "000";
-  return bits + hex_to_bits(s.op2_value);
+std::string bit_text(std::uint32_t code) {
+  std::string bits(kCodeBits, '0');
+  for (int i = 0; i < kCodeBits; ++i) {
+    if ((code >> i) & 1) bits[static_cast<std::size_t>(kCodeBits - 1 - i)] = '1';
+  }
+  return bits;
 }
 
 }  // namespace
 
 std::string encode_statement(const StatementRecord& s) {
-  const std::string& m = s.instruction;
-  if (m == "JUMP" || m == "CALL") return encode_jump_or_call(s);
-  if (m == "RETURN") return encode_return(s);
-  if (is_shift_or_rotate(m)) return encode_shift_or_rotate(s);
-  if (const char* operation = operation_bits(m)) return encode_arithmetic(s, operation);
-  if (m == "INPUT" || m == "OUTPUT") return encode_port(s);
-  if (m == "RETURNI") {
-    return s.operand1 == "ENABLE" ? "101100000000000001" : "101100000000000000";
-  }
-  if (m == "ENABLE") return "111100000000000001";
-  if (m == "DISABLE") return "111100000000000000";
-  return std::string();
+  const Instruction* instruction = find_instruction(s.instruction);
+  if (instruction == nullptr) return std::string();
+  DecodedWord d;
+  d.instruction = instruction;
+  take_operands(s, d);
+  return bit_text(encode_word(d));
 }
 
 }  // namespace vorel2

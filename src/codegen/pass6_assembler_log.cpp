@@ -54,7 +54,9 @@ void write_assembler_log(RunState& run) {
     log.write_line(line);
     if (!code.empty()) {
       int index = hex_value(s.address);
-      if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) throw FatalError{9};
+      if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {
+        throw FatalError{FatalCode::kIndexOutOfRange};
+      }
       run.memory.store_text(static_cast<std::size_t>(index), code);
     }
   } while (!pass5.at_end());

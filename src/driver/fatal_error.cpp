@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include "driver/run_assembler.h"
+
 namespace vorel2 {
 namespace {
-
-constexpr int kFailed = 1;
 
 void write_lines(TextWriter& console, std::initializer_list<const char*> lines) {
   for (const char* line : lines) console.write_line(line);
@@ -19,9 +19,9 @@ void write_storage_explanation(TextWriter& console) {
                         "                  by using shorter comments and labels."});
 }
 
-void write_unexpected_error(TextWriter& console, int code) {
+void write_unexpected_error(TextWriter& console, FatalCode code) {
   console.write_text("err number = ");
-  console.write_number_line(code);
+  console.write_number_line(code_number(code));
   write_lines(console, {"Unexpected Error!", "",
                         "    Your DVL file would be a useful test case,",
                         "    so please consider sending it and VOREL2 version details to:- ",
@@ -36,52 +36,45 @@ void write_source_name_line(RunState& run) {
   run.console.write_line("'.");
 }
 
-// Code 53 by file stage. Returns false when the stage has no message, which
+// A missing file by file stage. Returns false when the stage has no message, which
 // only happens for a PassFile that vanished while the run was using it.
 bool write_missing_file(RunState& run) {
   TextWriter& console = run.console;
-  const std::string& stage = run.file_stage;
-  if (stage == "dvl") {
-    console.write_line("");
-    console.write_text("ERROR - Could not locate program file called '");
-    console.write_text(run.source_name);
-    console.write_line("'.");
-    write_lines(console, {"        Please check that the DVL file is avaialble to VOREL2.", ""});
-  } else if (stage == "coe") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.coe'.",
-                          "        Please make this file avaialble to VOREL2.",
-                          "        ROM_form.coe is used to define the header",
-                          "        information for a Brenmar coefficient file.", ""});
-  } else if (stage == "vhd") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.vhd'.",
-                          "        Please make this file available to VOREL2.",
-                          "        ROM_form.vhd is used to define the program",
-                          "        memory in VHDL. It can be used for synthesis",
-                          "        and simulation.", ""});
-  } else if (stage == "v") {
-    write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.v'.",
-                          "        Please make this file available to VOREL2.",
-                          "        ROM_form.v is used to define the program",
-                          "        memory in Verilog. It can be used for synthesis",
-                          "        and simulation.", ""});
-  } else {
-    return false;
+  switch (run.file_stage) {
+    case FileStage::kSource:
+      console.write_line("");
+      console.write_text("ERROR - Could not locate program file called '");
+      console.write_text(run.source_name);
+      console.write_line("'.");
+      write_lines(console, {"        Please check that the DVL file is avaialble to VOREL2.", ""});
+      return true;
+    case FileStage::kCoefficientTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.coe'.",
+                            "        Please make this file avaialble to VOREL2.",
+                            "        ROM_form.coe is used to define the header",
+                            "        information for a Brenmar coefficient file.", ""});
+      return true;
+    case FileStage::kVhdlTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.vhd'.",
+                            "        Please make this file available to VOREL2.",
+                            "        ROM_form.vhd is used to define the program",
+                            "        memory in VHDL. It can be used for synthesis",
+                            "        and simulation.", ""});
+      return true;
+    case FileStage::kVerilogTemplate:
+      write_lines(console, {"", "ERROR - Could not locate file called 'ROM_form.v'.",
+                            "        Please make this file available to VOREL2.",
+                            "        ROM_form.v is used to define the program",
+                            "        memory in Verilog. It can be used for synthesis",
+                            "        and simulation.", ""});
+      return true;
+    case FileStage::kCleanup:
+      break;
   }
-  return true;
+  return false;
 }
 
 }  // namespace
-
-int finish_run(RunState& run, bool successful) {
-  if (run.error_found) {
-    run.console.write_line("");
-    run.console.write_line("Please correct and try again.");
-  }
-  run.console.write_line("");
-  run.console.write_line("VOREL2 complete.");
-  run.console.write_line("");
-  return successful ? 0 : kFailed;
-}
 
 int on_fatal_error(RunState& run, const FatalError& error) {
   TextWriter& console = run.console;
@@ -91,37 +84,38 @@ int on_fatal_error(RunState& run, const FatalError& error) {
     return finish_run(run, false);
   }
   switch (error.code) {
-    case 7:
-    case 14:
+    case FatalCode::kOutOfMemory:
+    case FatalCode::kOutOfStringSpace:
       console.write_line("");
-      console.write_line(error.code == 7 ? "EXECUTE FAILURE - VOREL2 Out of memory."
-                                         : "EXECUTE FAILURE - VOREL2 Out of string space.");
+      console.write_line(error.code == FatalCode::kOutOfMemory
+                             ? "EXECUTE FAILURE - VOREL2 Out of memory."
+                             : "EXECUTE FAILURE - VOREL2 Out of string space.");
       write_storage_explanation(console);
-      return kFailed;
-    case 9:
+      return kFailureStatus;
+    case FatalCode::kIndexOutOfRange:
       write_lines(console, {"", "EXECUTE FAILURE - VOREL2 Operation out of limits.",
                             "                  You have encountered an unexpected problem."});
-      return kFailed;
-    case 53:
+      return kFailureStatus;
+    case FatalCode::kFileNotFound:
       // A missing file during the clean-up never reaches here: the clean-up
       // passes over it.
       if (write_missing_file(run)) return finish_run(run, false);
       break;
-    case 64:
+    case FatalCode::kBadFileName:
       console.write_line("");
       write_source_name_line(run);
       write_lines(console, {"        This name does not conform with the format supported.",
                             "        Please rename your file to have 8 characters only,",
                             "        followed by the '.dvl' extension."});
       return finish_run(run, false);
-    case 75:
+    case FatalCode::kPathFileAccessError:
       write_lines(console, {"", "ERROR - This error was probably caused during an attempt to",
                             "        specify to run the program with either the executable",
                             "        or the DVL file in a remote location or network drive.",
                             "        Please place all files in a working directory and",
                             "        execute locally."});
       return finish_run(run, false);
-    case 76:
+    case FatalCode::kPathNotFound:
       console.write_line("");
       write_source_name_line(run);
       write_lines(console, {"        This error was probably caused during an attempt to",
@@ -134,7 +128,7 @@ int on_fatal_error(RunState& run, const FatalError& error) {
       break;
   }
   write_unexpected_error(console, error.code);
-  return kFailed;
+  return kFailureStatus;
 }
 
 }  // namespace vorel2

@@ -2,14 +2,10 @@
 // code and ends the run.
 #pragma once
 
-#include "driver/platform.h"
+#include "driver/fatal_code.h"
 #include "driver/run_state.h"
 
 namespace vorel2 {
-
-/// The closing sequence of every orderly way out. Returns the exit status:
-/// 0 only for a successful run.
-int finish_run(RunState& run, bool successful);
 
 /// Writes the report of the condition and returns the run's exit status,
 /// through finish_run where the report asks for the completion lines.

@@ -54,7 +54,7 @@ std::string hex_to_bits(std::string_view hex) {
   bits.reserve(hex.size() * 4);
   for (char c : hex) {
     int v = digit_value(c);
-    if (v < 0) throw FatalError{5};
+    if (v < 0) throw FatalError{FatalCode::kIllegalFunctionCall};
     for (int bit = 3; bit >= 0; --bit) bits.push_back(((v >> bit) & 1) ? '1' : '0');
   }
   if (bits.size() == 12) bits.erase(0, 2);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 
@@ -19,7 +19,7 @@ std::string statement_text(std::string_view label, std::string_view instruction,
 void write_pass_heading(TextWriter& console, std::string_view heading);
 
 /// Four bits per upper-case hex digit; a three-digit input gives its last 10
-/// bits. Throws FatalError 5 for any other character.
+/// bits. Throws kIllegalFunctionCall for any other character.
 std::string hex_to_bits(std::string_view hex);
 /// The value of a bit text as at least five upper-case hex digits.
 std::string bits_to_hex5(std::string_view bits);

@@ -7,6 +7,7 @@
 #include "codegen/pass5_reformat_source.h"
 #include "codegen/pass6_assembler_log.h"
 #include "driver/fatal_error.h"
+#include "os/os.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
 #include "source/pass1_read_source.h"
@@ -21,8 +22,6 @@
 namespace vorel2 {
 namespace {
 
-constexpr int kUsageStatus = 2;
-constexpr int kUnexpectedCode = 51;
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
@@ -77,8 +76,8 @@ void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::
   inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
   for (const std::string& output : outputs) {
     for (const std::string& input : inputs) {
-      if (!same_file(output, input)) continue;
-      throw FatalError{kUnexpectedCode,
+      if (!os::same_file(output, input)) continue;
+      throw FatalError{FatalCode::kInternalError,
                        "ERROR - The output file '" + output + "' is the same file as '" + input +
                            "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
                            "        template. Please give the DVL file another name.\n"};
@@ -89,15 +88,15 @@ void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::
 void remove_old_files(RunState& run) {
   std::vector<std::string> files = old_files(run);
   refuse_outputs_that_are_inputs(run, files);
-  run.file_stage = "cleanup";
-  for (const std::string& name : files) delete_file(name);
+  run.file_stage = FileStage::kCleanup;
+  for (const std::string& name : files) os::delete_file(name);
 }
 
 // Everything after the usage test; returns the exit status of a run that
 // ends in an orderly way.
 int assemble(RunState& run, const std::string& command_tail) {
   run.source_name = source_name_for(command_tail);
-  run.file_stage = "dvl";
+  run.file_stage = FileStage::kSource;
   InputFile source = InputFile::open_for_reading(run.source_name);
   form_output_names(run);
   remove_old_files(run);
@@ -112,11 +111,7 @@ int assemble(RunState& run, const std::string& command_tail) {
 
   write_reformatted_source(run);
   write_assembler_log(run);
-  write_coefficient_file(run);
-  write_vhdl_definition(run);
-  write_verilog_definition(run);
-  write_matlab_file(run);
-  write_memory_dumps(run);
+  write_memory_definitions(run);
 
   run.console.write_line("");
   run.console.write_line("VOREL2 successful.");
@@ -139,6 +134,28 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
 
 }  // namespace
 
+void write_memory_definitions(RunState& run) {
+  run.file_stage = FileStage::kCoefficientTemplate;
+  write_coefficient_file(run);
+  run.file_stage = FileStage::kVhdlTemplate;
+  write_vhdl_definition(run);
+  run.file_stage = FileStage::kVerilogTemplate;
+  write_verilog_definition(run);
+  write_matlab_file(run);
+  write_memory_dumps(run);
+}
+
+int finish_run(RunState& run, bool successful) {
+  if (run.error_found) {
+    run.console.write_line("");
+    run.console.write_line("Please correct and try again.");
+  }
+  run.console.write_line("");
+  run.console.write_line("VOREL2 complete.");
+  run.console.write_line("");
+  return successful ? kSuccessStatus : kFailureStatus;
+}
+
 int run_assembler(const std::string& command_tail, TextWriter& console) {
   RunState run(console);
   int status;
@@ -147,9 +164,9 @@ int run_assembler(const std::string& command_tail, TextWriter& console) {
   } catch (const FatalError& error) {
     status = on_fatal_error(run, error);
   } catch (const std::bad_alloc&) {
-    status = on_fatal_error(run, FatalError{7});
+    status = on_fatal_error(run, FatalError{FatalCode::kOutOfMemory});
   } catch (const std::length_error&) {
-    status = on_fatal_error(run, FatalError{14});
+    status = on_fatal_error(run, FatalError{FatalCode::kOutOfStringSpace});
   }
   try {
     console.flush();

@@ -1,17 +1,34 @@
-// The assembler seen from the top: start-up, names, clean-up and the eleven
-// passes. A run touches no global state, so it can be repeated in-process.
+// The assembler seen from the top: start-up, names, clean-up and the pass
+// sequence of the eleven passes. A run touches no global state, so it can be
+// repeated in-process.
 #pragma once
 
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/run_state.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
+
+/// The exit status of a run that ended in an orderly way.
+inline constexpr int kSuccessStatus = 0;
+/// After statement errors and fatal conditions.
+inline constexpr int kFailureStatus = 1;
+/// After the usage text.
+inline constexpr int kUsageStatus = 2;
 
 /// Runs the assembler on `command_tail` in the working directory, writing the
 /// console text to `console`. Returns the exit status: 0 after "VOREL2
 /// successful.", 1 after statement errors and fatal conditions, 2 after the
 /// usage text.
 int run_assembler(const std::string& command_tail, TextWriter& console);
+
+/// Passes 7 to 11: the memory definitions made from ProgramMemory, each pass
+/// in the file stage of the template it reads.
+void write_memory_definitions(RunState& run);
+
+/// The closing sequence of every orderly way out. Returns the exit status:
+/// kSuccessStatus only for a successful run.
+int finish_run(RunState& run, bool successful);
 
 }  // namespace vorel2

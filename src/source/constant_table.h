@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/table_rows.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

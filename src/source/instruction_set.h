@@ -71,6 +71,12 @@ inline constexpr std::uint32_t kAddressMask = 0x3FF;
 inline constexpr std::uint32_t kFlagMask = 0x3;
 }  // namespace code_bits
 
+/// The fixed operand words: RETURNI takes ENABLE or DISABLE, the instructions
+/// ENABLE and DISABLE take INTERRUPT.
+inline constexpr std::string_view kEnableWord = "ENABLE";
+inline constexpr std::string_view kDisableWord = "DISABLE";
+inline constexpr std::string_view kInterruptWord = "INTERRUPT";
+
 /// The flag tests in the order of their code C.
 inline constexpr std::array<std::string_view, 4> kFlagTests = {"Z", "NZ", "C", "NC"};
 
@@ -110,10 +116,6 @@ const Instruction* find_instruction(std::string_view mnemonic);
 /// The code C of a flag test, or -1 for any other word.
 int flag_test_code(std::string_view word);
 
-/// LOAD, AND, OR, XOR, ADD, ADDCY, SUB, SUBCY.
-bool is_arithmetic_or_logic(std::string_view mnemonic);
-/// SR0, SR1, SRX, SRA, RR, SL0, SL1, SLX, SLA, RL.
-bool is_shift_or_rotate(std::string_view mnemonic);
 /// Z, NZ, C, NC.
 bool is_flag_test(std::string_view word);
 

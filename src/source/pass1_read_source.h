@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/run_state.h"
 
 namespace vorel2 {

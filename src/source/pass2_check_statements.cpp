@@ -12,10 +12,6 @@ namespace {
 
 const char kFlagTestLine[] = "        Valid flag tests are 'Z', 'NZ', 'C' and 'NC.";
 
-bool is_two_operand(const std::string& m) {
-  return is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
-}
-
 void check_labels(RunState& run, const StatementRecord& s) {
   if (!check_name_text(run.console, s.label)) run.error_found = true;
   std::string upper = upper_case(s.label);
@@ -68,7 +64,7 @@ void check_shift_or_rotate(RunState& run, const StatementRecord& s) {
 void check_returni(RunState& run, StatementRecord& s) {
   if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for RETURNI instruction."});
   s.operand1 = upper_case(s.operand1);
-  if (!run.error_found && s.operand1 != "ENABLE" && s.operand1 != "DISABLE") {
+  if (!run.error_found && s.operand1 != kEnableWord && s.operand1 != kDisableWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
   }
@@ -78,21 +74,29 @@ void check_interrupt_switch(RunState& run, StatementRecord& s) {
   // The message names ENABLE for DISABLE as well.
   if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for ENABLE instruction."});
   s.operand1 = upper_case(s.operand1);
-  if (!run.error_found && s.operand1 != "INTERRUPT") {
+  if (!run.error_found && s.operand1 != kInterruptWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operand is 'INTERRUPT'."});
+  }
+}
+
+void check_operands(RunState& run, StatementRecord& s, OperandForm form) {
+  switch (form) {
+    case OperandForm::kAddress: return check_jump_or_call(run, s);
+    case OperandForm::kOptionalFlag: return check_return(run, s);
+    case OperandForm::kRegisterAndOperand:
+    case OperandForm::kRegisterAndPort: return check_two_operands(run, s);
+    case OperandForm::kRegister: return check_shift_or_rotate(run, s);
+    case OperandForm::kEnableOrDisable: return check_returni(run, s);
+    case OperandForm::kInterrupt: return check_interrupt_switch(run, s);
   }
 }
 
 void check_instruction(RunState& run, StatementRecord& s) {
   const std::string& m = s.instruction;
   if (m.empty()) return;
-  if (m == "JUMP" || m == "CALL") check_jump_or_call(run, s);
-  else if (m == "RETURN") check_return(run, s);
-  else if (is_two_operand(m)) check_two_operands(run, s);
-  else if (is_shift_or_rotate(m)) check_shift_or_rotate(run, s);
-  else if (m == "RETURNI") check_returni(run, s);
-  else if (m == "ENABLE" || m == "DISABLE") check_interrupt_switch(run, s);
+  const Instruction* instruction = find_instruction(m);
+  if (instruction != nullptr) check_operands(run, s, instruction->form);
   else if (m == "ADDRESS") check_address_directive(run, s);
   else if (m == "CONSTANT") check_constant_directive(run, s);
   else if (m == "NAMEREG") check_namereg_directive(run, s);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "source/statement_record.h"
 
 namespace vorel2 {

@@ -1,6 +1,7 @@
 #include "source/statement_record.h"
 
-#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <span>
 
 #include "driver/helpers.h"
@@ -8,8 +9,11 @@
 namespace vorel2 {
 namespace {
 
+// Every field line begins with a tag of this many characters.
+constexpr std::size_t kTagSize = 12;
+
 struct Field {
-  std::string_view tag;
+  std::string_view tag;  // kTagSize characters
   std::string StatementRecord::*member;
 };
 
@@ -24,14 +28,16 @@ constexpr Field kOperand2{"   OPERAND2-", &StatementRecord::operand2};
 constexpr Field kOp2Value{"  OP2 VALUE-", &StatementRecord::op2_value};
 constexpr Field kComment{"    COMMENT-", &StatementRecord::comment};
 
+// Every field, in the order of "pass5.dat".
+constexpr Field kPass5Fields[] = {kAddress,    kLabel,    kFormatted, kLogformat, kInstruction,
+                                  kOperand1,   kOp1Value, kOperand2,  kOp2Value,  kComment};
+
 std::span<const Field> fields_of(PassLayout layout) {
   static constexpr Field kPass12[] = {kLabel, kInstruction, kOperand1, kOperand2, kComment};
   static constexpr Field kPass3[] = {kAddress, kLabel, kInstruction, kOperand1, kOperand2,
                                      kComment};
   static constexpr Field kPass4[] = {kAddress, kLabel, kInstruction, kOperand1,
                                      kOp1Value, kOperand2, kOp2Value, kComment};
-  static constexpr Field kPass5[] = {kAddress, kLabel, kFormatted, kLogformat, kInstruction,
-                                     kOperand1, kOp1Value, kOperand2, kOp2Value, kComment};
   switch (layout) {
     case PassLayout::kPass1:
     case PassLayout::kPass2: return kPass12;
@@ -39,39 +45,43 @@ std::span<const Field> fields_of(PassLayout layout) {
     case PassLayout::kPass4: return kPass4;
     case PassLayout::kPass5: break;
   }
-  return kPass5;
+  return kPass5Fields;
 }
 
 }  // namespace
 
-void write_field(TextWriter& file, std::string_view tag, const std::string& value) {
+void write_field(TextWriter& file, std::string_view tag, std::string_view value) {
   file.write_text(tag);
   file.write_line(value);
 }
 
-std::string read_field(InputFile& file) {
-  std::string value;
-  read_field(file, value);
-  return value;
-}
-
-void read_field(InputFile& file, std::string& value) {
-  file.read_line(value, 12);  // the field's tag
-}
-
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout) {
-  for (const Field& f : fields_of(layout)) write_field(file, f.tag, record.*(f.member));
-}
-
-StatementRecord read_record(InputFile& file, PassLayout layout) {
-  StatementRecord record;
-  read_record(file, layout, record);
-  return record;
+  std::span<const Field> fields = fields_of(layout);
+  std::string_view line_end = file.line_end();
+  std::size_t size = 0;
+  for (const Field& f : fields) size += kTagSize + (record.*(f.member)).size() + line_end.size();
+  // The whole record straight into the output buffer, in one piece.
+  char* out = file.room(size);
+  if (out == nullptr) {
+    for (const Field& f : fields) write_field(file, f.tag, record.*(f.member));
+    return;
+  }
+  for (const Field& f : fields) {
+    const std::string& value = record.*(f.member);
+    std::memcpy(out, f.tag.data(), kTagSize);
+    out += kTagSize;
+    std::memcpy(out, value.data(), value.size());
+    out += value.size();
+    for (char c : line_end) *out++ = c;
+  }
 }
 
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record) {
-  for (const Field& f : fields_of(PassLayout::kPass5)) (record.*(f.member)).clear();
-  for (const Field& f : fields_of(layout)) read_field(file, record.*(f.member));
+  std::span<const Field> fields = fields_of(layout);
+  std::string_view values[std::size(kPass5Fields)];
+  file.read_lines(std::span(values, fields.size()), kTagSize);
+  for (const Field& f : kPass5Fields) (record.*(f.member)).clear();
+  for (std::size_t i = 0; i < fields.size(); ++i) (record.*(fields[i].member)).append(values[i]);
 }
 
 std::string statement_text(const StatementRecord& record) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 
@@ -24,17 +24,12 @@ enum class PassLayout {
 };
 
 /// Writes the 12-character tag and the value as one line.
-void write_field(TextWriter& file, std::string_view tag, const std::string& value);
-/// One line less its first 12 characters; the tag is not compared.
-std::string read_field(InputFile& file);
-/// The same into `value`, reusing its storage.
-void read_field(InputFile& file, std::string& value);
+void write_field(TextWriter& file, std::string_view tag, std::string_view value);
 
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout);
-/// Reads a whole record in the layout's field order.
-StatementRecord read_record(InputFile& file, PassLayout layout);
-/// The same into `record`, reusing the storage of its fields; the fields
-/// that the layout does not hold are emptied.
+/// Reads a whole record in the layout's field order into `record`, reusing
+/// the storage of its fields; the fields that the layout does not hold are
+/// emptied. A field line's tag is not compared.
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record);
 
 /// The statement as passes 2 to 4 echo it: statement_text of its label,

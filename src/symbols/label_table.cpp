@@ -1,6 +1,6 @@
 #include "symbols/label_table.h"
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

@@ -1,5 +1,7 @@
 #include "symbols/pass3_assign_addresses.h"
 
+#include <algorithm>
+
 #include "driver/helpers.h"
 #include "driver/statement_errors.h"
 #include "driver/text.h"
@@ -21,7 +23,8 @@ void report_memory_exceeded(RunState& run) {
 
 // Returns the address text of the statement and moves the counter.
 std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
-  std::string address = address_counter > kMemorySize - 1 ? "3FF" : hex3_text(address_counter);
+  // A statement past the last word shows the last address.
+  std::string address = hex3_text(std::min(address_counter, kMemorySize - 1));
   const std::string& m = s.instruction;
   if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
   if (m != "ADDRESS") {

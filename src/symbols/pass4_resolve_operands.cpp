@@ -186,21 +186,35 @@ void apply_namereg(RunState& run, StatementRecord& s) {
   s.op2_value = s.operand2;
 }
 
+// The other instructions and the directives ADDRESS and CONSTANT carry their
+// operands on unchanged.
+void pass_operands_on(StatementRecord& s) {
+  s.op1_value = s.operand1;
+  s.op2_value = s.operand2;
+}
+
+void resolve_instruction(RunState& run, StatementRecord& s, OperandForm form) {
+  switch (form) {
+    case OperandForm::kAddress: return resolve_jump_target(run, s);
+    case OperandForm::kRegister:
+      resolve_register(run, s.operand1, s.op1_value);
+      return;
+    case OperandForm::kRegisterAndOperand: return resolve_arithmetic(run, s);
+    case OperandForm::kRegisterAndPort: return resolve_port(run, s);
+    case OperandForm::kOptionalFlag:
+    case OperandForm::kEnableOrDisable:
+    case OperandForm::kInterrupt: return pass_operands_on(s);
+  }
+}
+
 void resolve_statement(RunState& run, StatementRecord& s) {
   const std::string& m = s.instruction;
-  if (m == "JUMP" || m == "CALL") {
-    resolve_jump_target(run, s);
-  } else if (is_shift_or_rotate(m)) {
-    resolve_register(run, s.operand1, s.op1_value);
-  } else if (is_arithmetic_or_logic(m)) {
-    resolve_arithmetic(run, s);
-  } else if (m == "INPUT" || m == "OUTPUT") {
-    resolve_port(run, s);
+  if (const Instruction* instruction = find_instruction(m)) {
+    resolve_instruction(run, s, instruction->form);
   } else if (m == "NAMEREG") {
     apply_namereg(run, s);
   } else if (!m.empty()) {
-    s.op1_value = s.operand1;
-    s.op2_value = s.operand2;
+    pass_operands_on(s);
   }
 }
 

@@ -6,16 +6,18 @@
 namespace vorel2 {
 namespace {
 
-// A data block holds 16 words, the low 16 bits of each; a parity block the
-// top two bits of 128 words.
-constexpr std::size_t kBlockWords = 16;
-constexpr std::size_t kParityBlockWords = 128;
+// An init string is 64 hex digits, 256 bits: a data block holds 16 words,
+// the low 16 bits (four digits) of each; a parity block the top two bits of
+// 128 words.
+constexpr std::size_t kInitDigits = 64;
+constexpr std::size_t kBlockWords = kInitDigits / 4;
+constexpr std::size_t kParityBlockWords = kInitDigits * 4 / 2;
 constexpr int kDataBlocks = static_cast<int>(ProgramMemory::kWords / kBlockWords);
 constexpr int kParityBlocks = static_cast<int>(ProgramMemory::kWords / kParityBlockWords);
 
 std::string data_init_string(const ProgramMemory& memory, int block) {
   std::string text;
-  text.reserve(64);
+  text.reserve(kInitDigits);
   const std::size_t first = kBlockWords * static_cast<std::size_t>(block);
   for (std::size_t i = kBlockWords; i-- > 0;) text.append(memory.text(first + i).substr(1, 4));
   return text;
@@ -24,7 +26,7 @@ std::string data_init_string(const ProgramMemory& memory, int block) {
 std::string parity_init_string(const ProgramMemory& memory, int block) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
-  text.reserve(64);
+  text.reserve(kInitDigits);
   const std::size_t first = kParityBlockWords * static_cast<std::size_t>(block);
   for (std::size_t j = kParityBlockWords / 2; j-- > 0;) {
     std::size_t even = first + 2 * j;
@@ -48,7 +50,7 @@ std::optional<BlockTag> parse_block_tag(std::string_view tag_text) {
 
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text) {
   std::optional<BlockTag> tag = parse_block_tag(tag_text);
-  if (!tag) throw FatalError{9};
+  if (!tag) throw FatalError{FatalCode::kIndexOutOfRange};
   return tag->parity ? parity_init_string(memory, tag->index) : data_init_string(memory, tag->index);
 }
 

@@ -20,7 +20,7 @@ struct BlockTag {
 std::optional<BlockTag> parse_block_tag(std::string_view tag_text);
 
 /// The 64 upper-case hex digits of the tag's block, most significant first.
-/// Throws FatalError 9 for a tag that parse_block_tag refuses.
+/// Throws kIndexOutOfRange for a tag that parse_block_tag refuses.
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text);
 
 }  // namespace vorel2

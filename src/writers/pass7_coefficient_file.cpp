@@ -6,12 +6,12 @@
 namespace vorel2 {
 namespace {
 
-void copy_header(RunState& run, InputFile& header, TextWriter& coe) {
+void copy_header(std::string_view name, InputFile& header, TextWriter& coe) {
   do {
     std::string line = read_source_line(header);
     if (line.empty()) continue;
-    std::size_t name = line.find("{name}");
-    if (name != std::string::npos) line.replace(name, 6, run.output_base);
+    std::size_t at = line.find("{name}");
+    if (at != std::string::npos) line.replace(at, 6, name);
     coe.write_line(line);
   } while (!header.at_end());
 }
@@ -29,14 +29,18 @@ void write_rows(const ProgramMemory& memory, TextWriter& coe) {
 
 }  // namespace
 
-void write_coefficient_file(RunState& run) {
+void write_coefficient_text(const ProgramMemory& memory, std::string_view name,
+                            InputFile& coe_template, TextWriter& out) {
+  copy_header(name, coe_template, out);
+  write_rows(memory, out);
+}
+
+void write_coefficient_file(const RunState& run) {
   write_pass_heading(run.console, "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
-  run.file_stage = "coe";
   InputFile header = InputFile::open_for_reading("ROM_form.coe");
   TextWriter coe = TextWriter::open_for_writing(run.names.coe_name);
-  copy_header(run, header, coe);
+  write_coefficient_text(run.memory, run.output_base, header, coe);
   header.close();
-  write_rows(run.memory, coe);
   coe.close();
 }
 

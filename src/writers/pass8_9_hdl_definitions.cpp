@@ -10,7 +10,6 @@ namespace {
 
 struct TemplatePass {
   const char* heading;
-  const char* file_stage;
   const char* template_name;
   const std::string& output_name;
 };
@@ -33,60 +32,81 @@ class LineCounter {
   char previous_end_ = 0;
 };
 
-[[noreturn]] void refuse_tag(const TemplatePass& pass, int line_number, const std::string& what) {
+// Quotes a tag in a report; a long tag only by its beginning.
+std::string quoted_tag(std::string_view tag_text) {
+  constexpr std::size_t kQuotedChars = 40;
+  std::string quoted = "{";
+  quoted.append(tag_text.substr(0, kQuotedChars));
+  if (tag_text.size() > kQuotedChars) quoted.append("...");
+  quoted.append("}");
+  return quoted;
+}
+
+// The template being filled, for the fatal report on a malformed tag.
+struct TemplateSite {
+  std::string_view template_name;
+  int line_number;
+};
+
+[[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
   throw FatalError{
-      9, "ERROR - " + what + " in line " + std::to_string(line_number) + " of '" +
-             pass.template_name + "'.\n" +
+      FatalCode::kIndexOutOfRange, "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+             std::string(site.template_name) + "'.\n" +
              "        After {begin template} braces may only form {name} and block\n"
              "        tags, whose last two characters are upper-case hexadecimal\n"
              "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n"};
 }
 
 // Replaces the first "{name}", then the first tag of the line.
-void fill_line(const RunState& run, const TemplatePass& pass, int line_number, std::string& line) {
-  std::size_t name = line.find("{name}");
-  if (name != std::string::npos) line.replace(name, 6, run.output_base);
+void fill_line(const ProgramMemory& memory, std::string_view name, const TemplateSite& site,
+               std::string& line) {
+  std::size_t at = line.find("{name}");
+  if (at != std::string::npos) line.replace(at, 6, name);
   std::size_t open = line.find('{');
   std::size_t close = line.find('}');
   if (open == std::string::npos || close == std::string::npos) return;
-  if (close < open) refuse_tag(pass, line_number, "A '}' stands before the first '{'");
+  if (close < open) refuse_tag(site, "A '}' stands before the first '{'");
   std::string tag_text = line.substr(open + 1, close - open - 1);
-  if (!parse_block_tag(tag_text)) refuse_tag(pass, line_number, "Invalid tag '{" + tag_text + "}'");
-  line.replace(open, close - open + 1, block_init_string(run.memory, tag_text));
+  if (!parse_block_tag(tag_text)) refuse_tag(site, "Invalid tag '" + quoted_tag(tag_text) + "'");
+  line.replace(open, close - open + 1, block_init_string(memory, tag_text));
 }
 
-void copy_template(RunState& run, const TemplatePass& pass) {
+void copy_template(const RunState& run, const TemplatePass& pass) {
   write_pass_heading(run.console, pass.heading + pass.output_name + "'.");
-  run.file_stage = pass.file_stage;
   InputFile source = InputFile::open_for_reading(pass.template_name);
   TextWriter output = TextWriter::open_for_writing(pass.output_name);
-  bool copying = false;
-  LineCounter lines;
-  do {
-    char line_end;
-    std::string line = read_source_line(source, line_end);
-    if (!line.empty()) {
-      if (copying) {
-        fill_line(run, pass, lines.current(), line);
-        output.write_line(line);
-      }
-      if (line.find("{begin template}") != std::string::npos) copying = true;
-    }
-    lines.after_line(line, line_end);
-  } while (!source.at_end());
+  fill_hdl_template(run.memory, run.output_base, source, pass.template_name, output);
   source.close();
   output.close();
 }
 
 }  // namespace
 
-void write_vhdl_definition(RunState& run) {
-  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "vhd", "ROM_form.vhd",
+void fill_hdl_template(const ProgramMemory& memory, std::string_view name, InputFile& hdl_template,
+                       std::string_view template_name, TextWriter& out) {
+  bool copying = false;
+  LineCounter lines;
+  do {
+    char line_end;
+    std::string line = read_source_line(hdl_template, line_end);
+    if (!line.empty()) {
+      if (copying) {
+        fill_line(memory, name, {template_name, lines.current()}, line);
+        out.write_line(line);
+      }
+      if (line.find("{begin template}") != std::string::npos) copying = true;
+    }
+    lines.after_line(line, line_end);
+  } while (!hdl_template.at_end());
+}
+
+void write_vhdl_definition(const RunState& run) {
+  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd",
                       run.names.vhd_name});
 }
 
-void write_verilog_definition(RunState& run) {
-  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "v", "ROM_form.v",
+void write_verilog_definition(const RunState& run) {
+  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v",
                       run.names.v_name});
 }
 

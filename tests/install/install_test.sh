@@ -2,7 +2,7 @@
 # install_test.sh <build folder> <repository root> <scratch folder>
 #
 # Installs the build into a scratch prefix and uses it as a user would: the
-# installed binary, man page and templates are where they belong, and the
+# installed binary, man page, templates and licence are where they belong, and the
 # installed vorel2 assembles an example with the installed templates copied
 # next to it.
 set -euo pipefail
@@ -21,7 +21,8 @@ cmake --install "$build" --prefix "$prefix" > "$scratch.install.txt" 2>&1 ||
   { cat "$scratch.install.txt"; fail "cmake --install failed"; }
 
 for file in bin/vorel2 share/man/man1/vorel2.1 share/vorel2/templates/ROM_form.coe \
-            share/vorel2/templates/ROM_form.vhd share/vorel2/templates/ROM_form.v; do
+            share/vorel2/templates/ROM_form.vhd share/vorel2/templates/ROM_form.v \
+            share/doc/vorel2/LICENSE; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
 [[ -x $prefix/bin/vorel2 ]] || fail "bin/vorel2 is not executable"

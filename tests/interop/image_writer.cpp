@@ -14,13 +14,10 @@
 #include <string>
 
 #include "driver/fatal_error.h"
-#include "driver/platform.h"
+#include "driver/run_assembler.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
-#include "writers/pass10_matlab_file.h"
-#include "writers/pass11_memory_dumps.h"
-#include "writers/pass7_coefficient_file.h"
-#include "writers/pass8_9_hdl_definitions.h"
+#include "driver/text_file.h"
 
 namespace {
 
@@ -71,15 +68,10 @@ int main(int argc, char** argv) {
   const std::string& base = run.output_base;
   run.names = vorel2::OutputNames{base + ".log", base + ".coe", base + ".vhd", base + ".v",
                                   base + ".m",   base + ".fmt", base + ".hex", base + ".dec"};
-  run.file_stage = "cleanup";
 
   int status = 0;
   try {
-    vorel2::write_coefficient_file(run);
-    vorel2::write_vhdl_definition(run);
-    vorel2::write_verilog_definition(run);
-    vorel2::write_matlab_file(run);
-    vorel2::write_memory_dumps(run);
+    vorel2::write_memory_definitions(run);
   } catch (const vorel2::FatalError& error) {
     status = vorel2::on_fatal_error(run, error);
     if (status == 0) status = 1;

@@ -1,20 +1,7 @@
 // The encoder turns one resolved statement into its 18-bit code. Every row
 // gives the statement as pass 4 leaves it and the code as five hex digits,
-// worked out from the bit fields of the instruction format:
-//
-//   ALU sX, K       0 0 op(3) X(5) K(8)         = op<<13 | X<<8 | K
-//   ALU sX, sY      0 1 op(3) X(5) Y(5) 000     = 10000 | op<<13 | X<<8 | Y<<3
-//   INPUT sX, K     10 00 0 X(5) K(8)           = 20000 | X<<8 | K
-//   INPUT sX, (sY)  11 00 0 X(5) Y(5) 000       = 30000 | X<<8 | Y<<3
-//   OUTPUT          as INPUT with bit 13 set    = + 2000
-//   JUMP A          1101 0 0 00 A(10)           = 34000 | A
-//   JUMP f, A       1101 0 1 C(2) A(10)         = 35000 | C<<10 | A
-//   CALL            as JUMP with bit 13 set     = + 2000
-//   RETURN          10010 0 00 0(10)            = 24000
-//   RETURN f        10010 1 C(2) 0(10)          = 25000 | C<<10
-//   shift sX        10100 X(5) 0000 d m(2) f    = 28000 | X<<8 | dmmf
-//
-// with op LOAD 0 ... SUBCY 7 and C: Z 00, NZ 01, C 10, NC 11.
+// worked out by hand from the bit layout of the instruction formats (see
+// source/instruction_set.h), not from the table the encoder reads.
 
 #include "codegen/encoder.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/helpers.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 namespace {
@@ -68,7 +68,7 @@ TEST(HexToBits, ACharacterThatIsNoUpperCaseDigitIsAnIllegalFunctionCall) {
       hex_to_bits(hex);
       ADD_FAILURE() << "no fatal condition for " << hex;
     } catch (const FatalError& e) {
-      EXPECT_EQ(5, e.code) << "hex " << hex;
+      EXPECT_EQ(FatalCode::kIllegalFunctionCall, e.code) << "hex " << hex;
     }
   }
 }

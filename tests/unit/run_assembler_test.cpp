@@ -83,6 +83,21 @@ TEST_F(InProcessRun, ExitStatusTellsSuccessErrorsAndUsage) {
   EXPECT_EQ(run("good", &console), 0);
 }
 
+// The whole console of a run refused because `output` is the file `input`.
+std::string refusal_console(const std::string& output, const std::string& input) {
+  return "VOREL2  v1.20.      VOREL2 assembler project, 2026\n"
+         "\n"
+         "The assembler for VOREL2 Programmable State Machine\n"
+         "\n"
+         "\n"
+         "ERROR - The output file '" + output + "' is the same file as '" + input + "'.\n"
+         "        VOREL2 never removes or overwrites the DVL file or a\n"
+         "        template. Please give the DVL file another name.\n"
+         "\n"
+         "VOREL2 complete.\n"
+         "\n";
+}
+
 TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
   // As on a case-insensitive file system, where rom_form.v is ROM_form.v:
   // the clean-up would remove the user's file, so nothing is removed.
@@ -92,16 +107,15 @@ TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
   ASSERT_EQ(link("ROM_form.v", "rom_form.v"), 0);
   std::string console;
   EXPECT_EQ(run("rom_form", &console), 1);
-  EXPECT_NE(console.find("\nERROR - The output file 'rom_form.v' is the same file as "
-                         "'ROM_form.v'.\n"),
-            std::string::npos)
-      << console;
+  EXPECT_EQ(console, refusal_console("rom_form.v", "ROM_form.v"));
   EXPECT_EQ(read("ROM_form.v"), "{begin template}\n// {name} {00}\n");
   EXPECT_EQ(read("pass1.dat"), "stale");
 
   ASSERT_EQ(link("rom_form.dvl", "rom_form.log"), 0);
   ASSERT_EQ(unlink("rom_form.v"), 0);
+  console.clear();
   EXPECT_EQ(run("rom_form", &console), 1);
+  EXPECT_EQ(console, refusal_console("rom_form.log", "rom_form.dvl"));
   EXPECT_EQ(read("rom_form.dvl"), source);
 }
 

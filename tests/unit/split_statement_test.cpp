@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "source/source_reader.h"
 #include "source/statement_record.h"
 
@@ -209,7 +209,7 @@ TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {
       read_source_line(file);
       ADD_FAILURE() << "no fatal condition for \"" << bytes << "\"";
     } catch (const FatalError& e) {
-      EXPECT_EQ(62, e.code);
+      EXPECT_EQ(FatalCode::kInputPastEndOfFile, e.code);
     }
   }
 }

@@ -1,0 +1,279 @@
+#include "driver/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorel2 {
+
+// ---- TextWriter -------------------------------------------------------------
+
+TextWriter::TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
+                       std::string_view line_end)
+    : file_(file),
+      owns_file_(owns_file),
+      capture_(capture),
+      line_end_(line_end),
+      buffer_(new char[kBufferSize]) {}
+
+TextWriter TextWriter::console() {
+  return TextWriter(os::standard_output(), false, nullptr, "\n");
+}
+
+TextWriter TextWriter::capture(std::string* into) {
+  return TextWriter(os::FileHandle{}, false, into, "\n");
+}
+
+TextWriter TextWriter::open_for_writing(const std::string& name) {
+  return TextWriter(os::open_for_writing(name), true, nullptr, "\r\n");
+}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : file_(other.file_),
+      owns_file_(other.owns_file_),
+      capture_(other.capture_),
+      line_end_(other.line_end_),
+      buffer_(std::move(other.buffer_)),
+      used_(other.used_) {
+  other.file_ = os::FileHandle{};
+  other.owns_file_ = false;
+  other.capture_ = nullptr;
+  other.used_ = 0;
+}
+
+TextWriter::~TextWriter() {
+  try {
+    flush();
+  } catch (const FatalError&) {
+  }
+  if (owns_file_ && file_.is_open()) os::close_quietly(file_);
+}
+
+void TextWriter::write_number(long value) {
+  char digits[24];
+  int n = 0;
+  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
+                                      : static_cast<unsigned long>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  char item[26];
+  int k = 0;
+  item[k++] = value < 0 ? '-' : ' ';
+  while (n > 0) item[k++] = digits[--n];
+  item[k++] = ' ';
+  write_text(std::string_view(item, static_cast<std::size_t>(k)));
+}
+
+void TextWriter::write_number_line(long value) {
+  write_number(value);
+  write_text(line_end_);
+}
+
+void TextWriter::spill(std::string_view text) {
+  flush();
+  if (text.size() >= kBufferSize) {
+    write_out(text);
+    return;
+  }
+  std::memcpy(buffer_.get(), text.data(), text.size());
+  used_ = text.size();
+}
+
+void TextWriter::flush() {
+  if (used_ == 0) return;
+  // Emptied first: after a failed write the destructor must not try again.
+  std::size_t pending = used_;
+  used_ = 0;
+  write_out(std::string_view(buffer_.get(), pending));
+}
+
+void TextWriter::write_out(std::string_view bytes) {
+  if (capture_ != nullptr) {
+    capture_->append(bytes);
+    return;
+  }
+  if (file_.is_open()) os::write(file_, bytes);
+}
+
+void TextWriter::close() {
+  flush();
+  // Forgotten first: after a failed close the destructor must not try again.
+  os::FileHandle file = file_;
+  file_ = os::FileHandle{};
+  if (owns_file_ && file.is_open()) os::close(file);
+}
+
+bool TextWriter::is_terminal() const {
+  return capture_ == nullptr && file_.is_open() && os::is_terminal(file_);
+}
+
+// ---- InputFile --------------------------------------------------------------
+
+namespace {
+// Lines are searched with memchr: a byte loop would cost more than the
+// reading itself.
+const char* find_byte(const char* begin, const char* limit, char c) {
+  const void* found = std::memchr(begin, c, static_cast<std::size_t>(limit - begin));
+  return found != nullptr ? static_cast<const char*>(found) : limit;
+}
+
+// The first byte in [begin, limit) that is a or b, or limit.
+const char* find_first_of(const char* begin, const char* limit, char a, char b) {
+  return find_byte(begin, find_byte(begin, limit, a), b);
+}
+}  // namespace
+
+InputFile::InputFile(os::FileHandle file) : file_(file) {}
+
+InputFile InputFile::open_for_reading(const std::string& name) {
+  return InputFile(os::open_for_reading(name));
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : file_(other.file_),
+      buffer_(std::move(other.buffer_)),
+      pos_(other.pos_),
+      end_(other.end_),
+      clean_end_(other.clean_end_),
+      ended_(other.ended_) {
+  other.file_ = os::FileHandle{};
+  other.pos_ = other.end_ = other.clean_end_ = 0;
+}
+
+InputFile::~InputFile() {
+  if (file_.is_open()) os::close_quietly(file_);
+}
+
+void InputFile::find_unclean_byte(std::size_t from) {
+  // A NUL is searched first: a Ctrl-Z ends the file, so only one matters.
+  const char* data = buffer_.data();
+  clean_end_ = static_cast<std::size_t>(find_first_of(data + from, data + end_, '\0', kCtrlZ) - data);
+}
+
+bool InputFile::read_more() {
+  if (!file_.is_open()) ended_ = true;
+  if (ended_) return false;
+  std::size_t kept = end_ - pos_;
+  if (pos_ > 0) {
+    if (kept > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
+    clean_end_ = clean_end_ >= pos_ ? clean_end_ - pos_ : 0;
+    pos_ = 0;
+    end_ = kept;
+  }
+  // A line longer than the buffer makes it grow, so that a whole record
+  // always fits; the next read still gets half a buffer at least.
+  if (buffer_.size() < kBufferSize) buffer_.resize(kBufferSize);
+  if (kept > buffer_.size() / 2) buffer_.resize(2 * buffer_.size());
+  std::size_t n = os::read(file_, buffer_.data() + end_, buffer_.size() - end_);
+  if (n == 0) {
+    ended_ = true;
+    return false;
+  }
+  std::size_t old_end = end_;
+  end_ += n;
+  if (clean_end_ == old_end) find_unclean_byte(old_end);
+  return true;
+}
+
+std::size_t InputFile::find_line_ends(std::size_t count, std::size_t* ends) {
+  std::size_t found = 0;
+  std::size_t scan = pos_;
+  while (found < count) {
+    const char* data = buffer_.data();
+    std::size_t cr = static_cast<std::size_t>(find_byte(data + scan, data + end_, '\r') - data);
+    // A CR counts once the byte after it is known: a LF there belongs to it.
+    if (cr < end_ && (cr + 1 < end_ || ended_)) {
+      ends[found++] = cr;
+      scan = cr + 1;
+      continue;
+    }
+    if (ended_) break;  // no CR left: the rest of the file is one line
+    std::size_t before = pos_;
+    read_more();
+    std::size_t shift = before - pos_;
+    for (std::size_t i = 0; i < found; ++i) ends[i] -= shift;
+    scan = cr - shift;
+  }
+  return found;
+}
+
+std::string_view InputFile::take_unclean_line(std::size_t stop) {
+  char* begin = buffer_.data() + pos_;
+  char* limit = buffer_.data() + stop;
+  char* ctrl_z = const_cast<char*>(find_byte(begin, limit, kCtrlZ));
+  if (ctrl_z != limit) {
+    pos_ = static_cast<std::size_t>(ctrl_z - buffer_.data());  // at_end from now on
+    limit = ctrl_z;
+  } else {
+    pos_ = stop == end_ ? stop : stop + 1;
+  }
+  // Dropped in place: these bytes are never read again.
+  char* kept_end = std::remove(begin, limit, '\0');
+  find_unclean_byte(pos_);
+  return std::string_view(begin, static_cast<std::size_t>(kept_end - begin));
+}
+
+void InputFile::read_lines(std::span<std::string_view> lines, std::size_t skip) {
+  if (lines.size() > kMaxLines) throw FatalError{FatalCode::kIllegalFunctionCall};
+  if (clean_end_ < pos_) find_unclean_byte(pos_);
+  std::size_t ends[kMaxLines];
+  std::size_t found = find_line_ends(lines.size(), ends);
+  const char* data = buffer_.data();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (pos_ == end_ || data[pos_] == kCtrlZ) throw FatalError{FatalCode::kInputPastEndOfFile};
+    std::size_t stop = i < found ? ends[i] : end_;
+    std::string_view line;
+    if (stop <= clean_end_) {
+      line = std::string_view(data + pos_, stop - pos_);
+      pos_ = stop == end_ ? stop : stop + 1;
+    } else {
+      line = take_unclean_line(stop);
+    }
+    if (pos_ < end_ && pos_ == stop + 1 && data[pos_] == '\n') ++pos_;
+    line.remove_prefix(std::min(skip, line.size()));
+    lines[i] = line;
+  }
+}
+
+std::string InputFile::read_line() {
+  std::string line;
+  read_line(line);
+  return line;
+}
+
+void InputFile::read_line(std::string& line) { read_line(line, 0); }
+
+void InputFile::read_line(std::string& line, std::size_t skip) {
+  std::string_view view;
+  read_lines(std::span(&view, 1), skip);
+  line.clear();  // clear and append: cheaper than assign, which allows for aliasing
+  line.append(view);
+}
+
+void InputFile::read_through_line_end(std::string& line, char& line_end) {
+  if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
+  line.clear();
+  line_end = 0;
+  while (!at_end()) {
+    const char* begin = buffer_.data() + pos_;
+    const char* limit = buffer_.data() + end_;
+    const char* stop = find_first_of(begin, limit, '\r', '\n');
+    stop = find_byte(begin, stop, kCtrlZ);
+    line.append(begin, stop);
+    pos_ += static_cast<std::size_t>(stop - begin);
+    if (pos_ == end_) continue;  // refill and go on with the same line
+    if (buffer_[pos_] == kCtrlZ) return;
+    line_end = buffer_[pos_++];
+    return;
+  }
+}
+
+void InputFile::close() {
+  // Nothing was written, so a failure to close loses nothing.
+  if (file_.is_open()) os::close_quietly(file_);
+  file_ = os::FileHandle{};
+  pos_ = end_ = clean_end_ = 0;
+}
+
+}  // namespace vorel2

@@ -1,0 +1,61 @@
+// The OS layer: files, the console and the process, as the operating system
+// gives them. This is the only code that includes system headers; each
+// operating system has its own implementation of this header (os_posix.cpp),
+// so the rest of the system builds unchanged everywhere. Names are UTF-8 and
+// used as given, relative to the working directory. Every refusal of the
+// operating system is thrown as a FatalError with the code the run reports.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "driver/fatal_code.h"
+
+namespace vorel2::os {
+
+/// An open file, opaque outside the OS layer (a descriptor or a handle).
+struct FileHandle {
+  std::intptr_t value = -1;
+  bool is_open() const { return value != -1; }
+};
+
+/// The standard output of the process; never closed by the system.
+FileHandle standard_output();
+
+/// Opens an existing file for reading. A missing file is kFileNotFound where
+/// its directory exists and kPathNotFound where it does not; a directory is
+/// kPathFileAccessError.
+FileHandle open_for_reading(const std::string& name);
+/// Creates the file empty, or empties an existing one, for writing.
+FileHandle open_for_writing(const std::string& name);
+
+/// Reads at most `capacity` bytes into `into`; 0 only at the end of the file.
+std::size_t read(FileHandle file, char* into, std::size_t capacity);
+/// Writes all of `bytes`.
+void write(FileHandle file, std::string_view bytes);
+/// Ends the use of the file; a failure (data that never reached the disk)
+/// is thrown like a failed write.
+void close(FileHandle file);
+/// The same with every failure ignored, for a file whose use is abandoned.
+void close_quietly(FileHandle file) noexcept;
+/// True when the file is a terminal.
+bool is_terminal(FileHandle file);
+
+/// Removes the file. Returns false when there is no such file.
+bool delete_file(const std::string& name);
+/// True when both names exist and refer to the same file (as on a
+/// case-insensitive file system or through a hard link).
+bool same_file(const std::string& a, const std::string& b);
+/// True when the name exists and is a directory.
+bool is_directory(const std::string& name);
+
+/// The arguments after the program name as typed, joined with one blank
+/// each, with leading blanks removed.
+std::string command_tail(int argc, char** argv);
+
+/// Process-wide preparation for a command-line run.
+void prepare_process();
+
+}  // namespace vorel2::os

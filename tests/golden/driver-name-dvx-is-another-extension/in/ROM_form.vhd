@@ -1,0 +1,3 @@
+-- {name}
+{begin template}
+  INIT_00 => X"{INIT_00}",

@@ -1,0 +1,2 @@
+x{begin template}
+{XY}
