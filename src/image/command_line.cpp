@@ -5,7 +5,7 @@
 namespace vorel2 {
 namespace {
 
-[[noreturn]] void usage_error(const std::string& what) { throw FatalError{kUsageError, what}; }
+[[noreturn]] void usage_error(const std::string& what) { throw FatalError{kUsageCode, what}; }
 
 const OptionSpec* find_long(const std::vector<OptionSpec>& options, const std::string& name) {
   for (const OptionSpec& o : options) {

@@ -27,7 +27,7 @@ struct ParsedArguments {
   }
 };
 
-/// Parses `arguments` by `options`. Throws FatalError{kUsageError, message}
+/// Parses `arguments` by `options`. Throws FatalError{kUsageCode, message}
 /// for an unknown option or a missing value.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options);
 

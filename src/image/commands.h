@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

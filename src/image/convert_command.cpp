@@ -21,7 +21,7 @@ std::string output_name(const ParsedArguments& parsed, const std::string& out_pa
     std::string problem = identifier_problem(name, to);
     if (!problem.empty()) {
       std::string whose = given ? "--name '" + shown(name) + "'" : "the name '" + shown(name) + "' of " + out_path;
-      throw FatalError{kBadInput, whose + " is no identifier for ." + std::string(format_extension(to)) + ": " +
+      throw FatalError{kBadInputCode, whose + " is no identifier for ." + std::string(format_extension(to)) + ": " +
                                       problem + (given ? "" : "; give one with --name")};
     }
   }

@@ -20,7 +20,7 @@ namespace {
   for (const InvalidWord& w : invalid) {
     report += "\n  address " + hex3_text(static_cast<long>(w.address)) + ": " + word_digits(w.word);
   }
-  throw FatalError{kBadInput, report};
+  throw FatalError{kBadInputCode, report};
 }
 
 }  // namespace

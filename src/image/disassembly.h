@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "codegen/program_memory.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

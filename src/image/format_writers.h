@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "codegen/program_memory.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

@@ -11,7 +11,7 @@ std::string file_message(std::string_view file, long line, std::string_view what
 }
 
 void fail_input(std::string_view file, long line, std::string_view what) {
-  throw FatalError{kBadInput, file_message(file, line, what)};
+  throw FatalError{kBadInputCode, file_message(file, line, what)};
 }
 
 std::string shown(std::string_view text) {
@@ -32,17 +32,17 @@ std::string shown(std::string_view text) {
   return out;
 }
 
-std::string os_error_text(int code) {
-  // The codes are those the file layer gives its refusals (see platform.h).
+std::string os_error_text(FatalCode code) {
   switch (code) {
-    case 53: return "No such file or directory";
-    case 76: return "No such file or directory (a folder in the name is missing)";
-    case 75: return "Permission denied, or a folder";
-    case 64: return "Bad file name";
-    case 67: return "Too many open files";
-    case 61: return "Disk full";
-    case 62: return "Input past end of file";
-    default: return "Input/output error (code " + std::to_string(code) + ")";
+    case FatalCode::kFileNotFound:
+    case FatalCode::kPathNotFound: return "No such file or directory";
+    case FatalCode::kPathFileAccessError:
+    case FatalCode::kPermissionDenied: return "Permission denied, or a folder";
+    case FatalCode::kBadFileName: return "Bad file name";
+    case FatalCode::kTooManyFiles: return "Too many open files";
+    case FatalCode::kDiskFull: return "No space left on device";
+    case FatalCode::kInputPastEndOfFile: return "Input past end of file";
+    default: return "Input/output error (code " + std::to_string(code_number(code)) + ")";
   }
 }
 

@@ -29,7 +29,7 @@ std::optional<ImageFormat> format_of_path(std::string_view path) {
   std::size_t slash = path.find_last_of('/');
   std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
   std::size_t dot = base.find_last_of('.');
-  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  if (dot == std::string_view::npos) return std::nullopt;
   return format_named(base.substr(dot + 1));
 }
 

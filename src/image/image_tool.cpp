@@ -32,7 +32,7 @@ void write_help(TextWriter& out) {
 }
 
 int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
-  if (arguments.empty()) throw FatalError{kUsageError, "missing command"};
+  if (arguments.empty()) throw FatalError{kUsageCode, "missing command"};
   const std::string& command = arguments[0];
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (command == "--help") {
@@ -47,7 +47,7 @@ int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
   if (command == "disasm") return disasm_command(rest, context);
   if (command == "info") return info_command(rest, context);
   if (command == "diff") return diff_command(rest, context);
-  throw FatalError{kUsageError, "unknown command '" + shown(command) + "'"};
+  throw FatalError{kUsageCode, "unknown command '" + shown(command) + "'"};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ int run_image_tool(const std::vector<std::string>& arguments, ToolContext& conte
     return status;
   } catch (const FatalError& error) {
     errors += std::string(kProgram) + ": " + (error.report.empty() ? os_error_text(error.code) : error.report) + "\n";
-    if (error.code == kUsageError) errors += "Try 'vorel2-image --help' for more information.\n";
+    if (error.code == kUsageCode) errors += "Try 'vorel2-image --help' for more information.\n";
     try {
       context.out.flush();
     } catch (const FatalError&) {
@@ -67,7 +67,7 @@ int run_image_tool(const std::vector<std::string>& arguments, ToolContext& conte
     }
     // As diff does, its trouble of any kind is status 2.
     if (!arguments.empty() && arguments[0] == "diff") return kDiffTrouble;
-    return error.code == kUsageError ? kUsageError : kBadInput;
+    return error.code == kUsageCode ? kUsageStatus : kBadInputStatus;
   }
 }
 

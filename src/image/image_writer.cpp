@@ -4,7 +4,10 @@
 
 #include "image/format_writers.h"
 #include "image/image_error.h"
-#include "image/interim_shared_writers.h"
+#include "writers/pass10_matlab_file.h"
+#include "writers/pass11_memory_dumps.h"
+#include "writers/pass7_coefficient_file.h"
+#include "writers/pass8_9_hdl_definitions.h"
 
 namespace vorel2 {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "codegen/program_memory.h"
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "image/image_format.h"
 
 namespace vorel2 {

@@ -12,7 +12,7 @@ namespace vorel2 {
 
 class InputBytes {
  public:
-  /// Opens `path`; throws FatalError{kBadInput, "PATH: reason"} when it
+  /// Opens `path`; throws FatalError{kBadInputCode, "PATH: reason"} when it
   /// cannot be read (missing, a folder, refused).
   explicit InputBytes(const std::string& path);
 

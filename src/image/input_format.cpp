@@ -8,7 +8,7 @@ ImageFormat chosen_format(const ParsedArguments& parsed, const std::string& opti
   if (const std::string* name = parsed.value(option)) {
     std::optional<ImageFormat> format = format_named(*name);
     if (!format) {
-      throw FatalError{kUsageError, "unknown format '" + shown(*name) + "' for --" + option + " (known: " + format_list() + ")"};
+      throw FatalError{kUsageCode, "unknown format '" + shown(*name) + "' for --" + option + " (known: " + format_list() + ")"};
     }
     return *format;
   }
@@ -18,9 +18,9 @@ ImageFormat chosen_format(const ParsedArguments& parsed, const std::string& opti
 }
 
 void require_operands(const ParsedArguments& parsed, std::size_t count, const std::string& what) {
-  if (parsed.operands.size() < count) throw FatalError{kUsageError, "missing operand: " + what};
+  if (parsed.operands.size() < count) throw FatalError{kUsageCode, "missing operand: " + what};
   if (parsed.operands.size() > count) {
-    throw FatalError{kUsageError, "extra operand '" + shown(parsed.operands[count]) + "': " + what};
+    throw FatalError{kUsageCode, "extra operand '" + shown(parsed.operands[count]) + "': " + what};
   }
 }
 

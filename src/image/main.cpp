@@ -1,11 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "image/image_tool.h"
+#include "os/os.h"
 
 int main(int argc, char** argv) {
-  vorel2::prepare_process();
+  vorel2::os::prepare_process();
   vorel2::TextWriter console = vorel2::TextWriter::console();
   const char* templates = std::getenv("VOREL2_TEMPLATES");
   vorel2::ToolContext context{console, argc > 0 ? argv[0] : "", templates ? std::optional<std::string>(templates) : std::nullopt};

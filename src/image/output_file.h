@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

@@ -60,7 +60,7 @@ std::string find_template_folder(const TemplatePlaces& places, const std::vector
   std::string wanted, searched;
   for (const std::string& name : names) wanted += (wanted.empty() ? "" : ", ") + name;
   for (const std::string& folder : folders) searched += (searched.empty() ? "" : ", ") + folder;
-  throw FatalError{kBadInput, "no folder holds the templates " + wanted + " (searched: " + searched + ")"};
+  throw FatalError{kBadInputCode, "no folder holds the templates " + wanted + " (searched: " + searched + ")"};
 }
 
 }  // namespace vorel2

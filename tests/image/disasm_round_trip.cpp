@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "driver/platform.h"
+#include "driver/text_file.h"
 #include "driver/run_assembler.h"
 #include "image/disassembly.h"
 #include "image/image_reader.h"
