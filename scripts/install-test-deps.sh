@@ -3,14 +3,15 @@
 # compilers and build tools, groff for the manual page, GNU time for the
 # memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests, and the HDL and numeric tools that the
-# interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave).
+# interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave,
+# srecord for the .bin images of vorel2-image).
 # Nothing is done when all are installed, so it is quick to run every time.
 # It installs only when run as root; otherwise it names what is missing (the
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave)
+  iverilog ghdl verilator yosys octave srecord)
 
 missing=()
 for package in "${packages[@]}"; do
