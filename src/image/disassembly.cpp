@@ -75,7 +75,8 @@ class SourceWriter {
 
 std::string heading_safe(const std::string& text) {
   std::string out;
-  for (char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
+  // A control character (CR, LF, Ctrl-Z) would end the comment line or the file.
+  for (char c : text) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "image/image_writer.h"
 
 #include <filesystem>
+#include <regex>
 
 #include "image/format_writers.h"
 #include "image/image_error.h"
@@ -19,6 +20,17 @@ InputFile open_template(const std::string& path) {
     if (!error.report.empty()) throw;
     fail_input(path, 0, os_error_text(error.code));
   }
+}
+
+// The template filler reports a bad tag in the assembler's words; a user of
+// vorel2-image reads it as FILE:LINE: what.
+[[noreturn]] void refuse_template(const FatalError& error) {
+  static const std::regex kReport("ERROR - (.*) in line ([0-9]+) of '(.*)'\\.\n[\\s\\S]*");
+  std::smatch parts;
+  if (!std::regex_match(error.report, parts, kReport)) throw error;
+  fail_input(parts[3].str(), std::stol(parts[2].str()),
+             parts[1].str() + " (after {begin template}, braces may only form {name} and block tags"
+                              " INIT_00 to INIT_3F and INITP_00 to INITP_07)");
 }
 
 }  // namespace
@@ -56,7 +68,12 @@ void write_image(const ProgramMemory& memory, ImageFormat format, const std::str
     case ImageFormat::kVerilog:
     case ImageFormat::kVhdl: {
       InputFile hdl = open_template(template_path);
-      fill_hdl_template(memory, name, hdl, template_path, out);
+      try {
+        fill_hdl_template(memory, name, hdl, template_path, out);
+      } catch (const FatalError& error) {
+        if (error.code != FatalCode::kIndexOutOfRange) throw;
+        refuse_template(error);
+      }
       return;
     }
   }

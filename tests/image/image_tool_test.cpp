@@ -137,6 +137,24 @@ TEST_F(ImageTool, ConvertRefusesBadInputAndLeavesTheOutputAsItWas) {
   EXPECT_EQ(3u, folder.entries());  // good.hex, bad.hex, out.hex and nothing else
 }
 
+TEST_F(ImageTool, ConvertRefusesABadTemplateTagAndLeavesNothingBehind) {
+  std::filesystem::create_directory(folder.path("templates"));
+  folder.write("templates/ROM_form.v", "{begin template}\nmodule {name};\nx {INIT_XY}\n");
+  std::string in = folder.write("p.hex", "1\n");
+  folder.write("p.v", "old\n");
+  ToolRun r = run({"convert", in, folder.path("p.v"), "-T", folder.path("templates")});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("vorel2-image: " + folder.path("templates/ROM_form.v") +
+                ":3: Invalid tag '{INIT_XY}' (after {begin template}, braces may only form {name} and block tags"
+                " INIT_00 to INIT_3F and INITP_00 to INITP_07)\n",
+            r.errors);
+  EXPECT_EQ("old\n", folder.read("p.v"));
+  EXPECT_EQ(3u, folder.entries());  // templates/, p.hex, p.v
+  ToolRun missing = run({"convert", in, folder.path("p.vhd"), "-T", folder.path("templates")});
+  EXPECT_EQ("vorel2-image: no folder holds the templates ROM_form.vhd (searched: " + folder.path("templates") + ")\n",
+            missing.errors);
+}
+
 TEST_F(ImageTool, DisasmWritesLabelsAddressesAndCodes) {
   std::string image = small_image(folder);
   ToolRun r = run({"disasm", image});
