@@ -2,16 +2,19 @@
 # Installs the Debian packages that the tests need and that are missing: the
 # compilers and build tools, groff for the manual page, GNU time for the
 # memory checks, libFuzzer (clang's runtime),
-# GoogleTest for the unit tests, and the HDL and numeric tools that the
-# interop tests drive (Icarus Verilog, GHDL, Verilator, Yosys, GNU Octave,
-# srecord for the .bin images of vorel2-image).
+# GoogleTest for the unit tests (built, and as sources for the Windows
+# build), the HDL and numeric tools that the interop tests drive (Icarus
+# Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images of
+# vorel2-image), and the MinGW-w64 cross
+# compiler and wine for the Windows build and its tests.
 # Nothing is done when all are installed, so it is quick to run every time.
 # It installs only when run as root; otherwise it names what is missing (the
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave srecord)
+  iverilog ghdl verilator yosys octave srecord
+  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -25,10 +25,6 @@ namespace {
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
-void clear_console(TextWriter& console) {
-  if (console.is_terminal()) console.write_text("\x1b[2J\x1b[H");
-}
-
 void write_banner(RunState& run) {
   run.console.write_line("VOREL2  v" + run.version_text +
                          ".      VOREL2 assembler project, 2026");
@@ -122,7 +118,7 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
   // An in-process caller may hand the tail as typed; the command line layer
   // has already removed its leading blanks.
   std::string command_tail = raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
-  clear_console(run.console);
+  run.console.clear_terminal();
   write_banner(run);
   if (command_tail.empty()) {
     write_usage(run.console);

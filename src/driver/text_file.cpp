@@ -108,6 +108,12 @@ bool TextWriter::is_terminal() const {
   return capture_ == nullptr && file_.is_open() && os::is_terminal(file_);
 }
 
+void TextWriter::clear_terminal() {
+  if (!is_terminal()) return;
+  flush();
+  os::clear_terminal(file_);
+}
+
 // ---- InputFile --------------------------------------------------------------
 
 namespace {

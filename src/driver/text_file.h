@@ -75,6 +75,9 @@ class TextWriter {
   void close();
   /// True for a console that is a terminal (only then is it cleared).
   bool is_terminal() const;
+  /// Clears the screen of a terminal console; nothing else is ever cleared,
+  /// so a console through a pipe or into a file gets no control bytes.
+  void clear_terminal();
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;

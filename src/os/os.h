@@ -1,7 +1,7 @@
 // The OS layer: files, the console and the process, as the operating system
 // gives them. This is the only code that includes system headers; each
-// operating system has its own implementation of this header (os_posix.cpp),
-// so the rest of the system builds unchanged everywhere. Names are UTF-8 and
+// operating system has its own implementation of this header (os_posix.cpp,
+// os_windows.cpp), so the rest of the system builds unchanged everywhere. Names are UTF-8 and
 // used as given, relative to the working directory. Every refusal of the
 // operating system is thrown as a FatalError with the code the run reports.
 #pragma once
@@ -40,8 +40,11 @@ void write(FileHandle file, std::string_view bytes);
 void close(FileHandle file);
 /// The same with every failure ignored, for a file whose use is abandoned.
 void close_quietly(FileHandle file) noexcept;
-/// True when the file is a terminal.
+/// True when the file is a terminal (on Windows: a console, not a pipe,
+/// a file or the NUL device).
 bool is_terminal(FileHandle file);
+/// Clears the screen of a terminal; does nothing for any other file.
+void clear_terminal(FileHandle file);
 
 /// Removes the file. Returns false when there is no such file.
 bool delete_file(const std::string& name);
@@ -52,7 +55,8 @@ bool same_file(const std::string& a, const std::string& b);
 bool is_directory(const std::string& name);
 
 /// The arguments after the program name as typed, joined with one blank
-/// each, with leading blanks removed.
+/// each, with leading blanks removed, in UTF-8 (on Windows taken from the
+/// wide-character command line rather than from argv).
 std::string command_tail(int argc, char** argv);
 
 /// Process-wide preparation for a command-line run.

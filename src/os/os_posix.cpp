@@ -109,6 +109,10 @@ void close_quietly(FileHandle file) noexcept { ::close(descriptor(file)); }
 
 bool is_terminal(FileHandle file) { return ::isatty(descriptor(file)) == 1; }
 
+void clear_terminal(FileHandle file) {
+  if (is_terminal(file)) write(file, "\x1b[2J\x1b[H");
+}
+
 bool delete_file(const std::string& name) {
   if (::unlink(name.c_str()) == 0) return true;
   int err = errno;

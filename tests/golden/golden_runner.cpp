@@ -2,8 +2,17 @@
 // working directory, runs vorel2 there with the case's arguments and stdin
 // from /dev/null, and compares what the run left behind with expected/.
 //
-//   golden_runner <vorel2> <case-dir>
-//   golden_runner --draft <vorel2> <case-dir> <out-dir>
+//   golden_runner [options] <vorel2> <case-dir>
+//   golden_runner [options] --draft <vorel2> <case-dir> <out-dir>
+//
+// Options:
+//   --emulator <word>     runs "<word> <vorel2> args..." (wine for a Windows
+//                         build); repeated, the words make one command
+//                         ("env LC_ALL=C.UTF-8 wine"); its first word, when
+//                         bare, is searched on the PATH
+//   --platform <name>     the program is built for <name> (windows): a case
+//                         with an expected-<name>/ folder is checked against
+//                         that folder instead of expected/
 //
 // A case folder holds:
 //   args              one argument per line, bytes kept exactly; empty = none
@@ -16,6 +25,10 @@
 //   expected/files/   files that must exist afterwards with exactly these bytes
 //   expected/exists   optional: names that must exist, one per line
 //   expected/absent   optional: names that must not exist, one per line
+//   expected-<platform>/  optional: the same for a platform where the result
+//                     differs by the platform's nature (a file system that
+//                     ignores case, a read-only file that cannot be deleted)
+//   readonly          optional: in/ names made read-only before the run
 // Every in/ file that neither expected/files nor expected/absent lists must be
 // unchanged.
 //
@@ -115,6 +128,18 @@ std::map<fs::path, fs::path> input_files(const fs::path& case_dir) {
   return inputs;
 }
 
+// Takes the write permission from the files that "readonly" names, as a user
+// protects a file.
+void make_read_only(const fs::path& case_dir, const fs::path& work) {
+  if (!fs::exists(case_dir / "readonly")) return;
+  for (const std::string& name : read_lines(case_dir / "readonly", true)) {
+    std::error_code ec;
+    fs::permissions(work / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, ec);
+    if (ec) throw SetupError{"cannot make " + name + " read-only: " + ec.message()};
+  }
+}
+
 // Copies the inputs into work, with the folders of in/ (".keep" files only
 // hold a folder open).
 void copy_inputs(const fs::path& case_dir, const fs::path& work) {
@@ -199,13 +224,20 @@ struct RunResult {
   std::string status;   // "0".."255", or "signal N" / "timeout"
 };
 
+struct Options {
+  std::vector<std::string> emulator;  // empty: the program runs by itself
+  std::string platform;  // empty: expected/ only
+};
+
 // Runs program with args in work, stdin from /dev/null, stdout captured
 // through a pipe and stderr into stderr_path.
-RunResult run_program(const fs::path& program, const std::vector<std::string>& args,
-                      const fs::path& work, const fs::path& stderr_path) {
+RunResult run_program(const Options& options, const fs::path& program,
+                      const std::vector<std::string>& args, const fs::path& work,
+                      const fs::path& stderr_path) {
   int out_pipe[2];
   if (pipe(out_pipe) != 0) throw SetupError{std::string("pipe: ") + std::strerror(errno)};
-  std::vector<std::string> argv_text = {program.string()};
+  std::vector<std::string> argv_text = options.emulator;
+  argv_text.push_back(program.string());
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& arg : argv_text) argv.push_back(arg.data());
@@ -222,7 +254,7 @@ RunResult run_program(const fs::path& program, const std::vector<std::string>& a
     }
     close(out_pipe[0]);
     close(out_pipe[1]);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(out_pipe[1]);
@@ -294,24 +326,34 @@ Workspace make_workspace(const fs::path& case_dir) {
   return ws;
 }
 
-RunResult run_case(const fs::path& program, const fs::path& case_dir, const Workspace& ws) {
+RunResult run_case(const Options& options, const fs::path& program, const fs::path& case_dir,
+                   const Workspace& ws) {
   if (!fs::is_regular_file(case_dir / "args")) {
     throw SetupError{"missing " + (case_dir / "args").string()};
   }
   std::vector<std::string> args = read_lines(case_dir / "args", false);
   copy_inputs(case_dir, ws.work);
-  return run_program(program, args, ws.work, ws.base / "stderr");
+  make_read_only(case_dir, ws.work);
+  return run_program(options, program, args, ws.work, ws.base / "stderr");
+}
+
+// The expectations of the case on the program's platform.
+fs::path expected_dir(const Options& options, const fs::path& case_dir) {
+  if (!options.platform.empty()) {
+    fs::path own = case_dir / ("expected-" + options.platform);
+    if (fs::is_directory(own)) return own;
+  }
+  return case_dir / "expected";
 }
 
 // Every problem found, in the order: console, status, files, exists, absent,
 // unchanged inputs.
-std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& ws,
-                                    const RunResult& result) {
+std::vector<std::string> check_case(const fs::path& case_dir, const fs::path& expected,
+                                    const Workspace& ws, const RunResult& result) {
   std::vector<std::string> problems;
-  const fs::path expected = case_dir / "expected";
 
   if (!fs::is_regular_file(expected / "console")) {
-    problems.push_back("missing expected/console\n");
+    problems.push_back("missing " + (expected / "console").string() + "\n");
   } else if (std::string d = compare_bytes("console", read_file(expected / "console"),
                                            result.console);
              !d.empty()) {
@@ -319,7 +361,7 @@ std::vector<std::string> check_case(const fs::path& case_dir, const Workspace& w
   }
 
   if (!fs::is_regular_file(expected / "status")) {
-    problems.push_back("missing expected/status\n");
+    problems.push_back("missing " + (expected / "status").string() + "\n");
   } else {
     std::string want = read_file(expected / "status");
     while (!want.empty() && (want.back() == '\n' || want.back() == ' ')) want.pop_back();
@@ -396,17 +438,40 @@ void write_draft(const fs::path& case_dir, const Workspace& ws, const RunResult&
 }
 
 int usage() {
-  std::cerr << "usage: golden_runner <vorel2> <case-dir>\n"
-               "       golden_runner --draft <vorel2> <case-dir> <out-dir>\n";
+  std::cerr << "usage: golden_runner [--emulator <program>] [--platform <name>] <vorel2> <case-dir>\n"
+               "       golden_runner [options] --draft <vorel2> <case-dir> <out-dir>\n";
   return 2;
+}
+
+// Takes the options from the front of args; false on a malformed one.
+bool take_options(std::vector<std::string>& args, Options& options, bool& draft) {
+  while (!args.empty() && args[0].rfind("--", 0) == 0) {
+    std::string option = args[0];
+    args.erase(args.begin());
+    if (option == "--draft") {
+      draft = true;
+      continue;
+    }
+    if (args.empty()) return false;
+    if (option == "--emulator") {
+      options.emulator.push_back(args[0]);
+    } else if (option == "--platform") {
+      options.platform = args[0];
+    } else {
+      return false;
+    }
+    args.erase(args.begin());
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool draft = !args.empty() && args[0] == "--draft";
-  if (draft) args.erase(args.begin());
+  Options options;
+  bool draft = false;
+  if (!take_options(args, options, draft)) return usage();
   if (args.size() != (draft ? 3u : 2u)) return usage();
 
   try {
@@ -416,7 +481,7 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(case_dir)) throw SetupError{"no case folder at " + case_dir.string()};
 
     Workspace ws = make_workspace(case_dir);
-    RunResult result = run_case(program, case_dir, ws);
+    RunResult result = run_case(options, program, case_dir, ws);
 
     if (draft) {
       write_draft(case_dir, ws, result, fs::absolute(args[2]));
@@ -424,7 +489,8 @@ int main(int argc, char** argv) {
       return 0;
     }
 
-    std::vector<std::string> problems = check_case(case_dir, ws, result);
+    std::vector<std::string> problems =
+        check_case(case_dir, expected_dir(options, case_dir), ws, result);
     if (problems.empty()) {
       fs::remove_all(ws.base);
       return 0;

@@ -3,13 +3,13 @@
 // ends its lines in LF; the passes' own files end them in CR LF.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
 #include "writers/pass10_matlab_file.h"
 #include "writers/pass11_memory_dumps.h"
 #include "writers/pass7_coefficient_file.h"
@@ -48,12 +48,7 @@ ProgramMemory sample_memory() {
 // directory ($TMPDIR when set), removed afterwards.
 class MemoryWritersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorel2-writers-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = test_support::make_temp_dir("writers"); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   InputFile template_file(const std::string& bytes) {

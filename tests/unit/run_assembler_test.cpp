@@ -3,12 +3,13 @@
 #include "driver/run_assembler.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "temp_dir.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ class InProcessRun : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    char name[] = "/tmp/vorel2-run-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
+    dir_ = vorel2::test_support::make_temp_dir("run");
     fs::current_path(dir_);
     write("ROM_form.coe", "memory_initialization_radix=16;\n");
     write("ROM_form.vhd", "{begin template}\n-- {name} {00}\n");
@@ -100,19 +99,23 @@ std::string refusal_console(const std::string& output, const std::string& input)
 
 TEST_F(InProcessRun, RefusesAnOutputThatIsTheSourceOrATemplate) {
   // As on a case-insensitive file system, where rom_form.v is ROM_form.v:
-  // the clean-up would remove the user's file, so nothing is removed.
+  // the clean-up would remove the user's file, so nothing is removed. Such
+  // a file system has the second name already; elsewhere a hard link makes it.
   const std::string source = "start: JUMP start\n";
   write("rom_form.dvl", source);
   write("pass1.dat", "stale");
-  ASSERT_EQ(link("ROM_form.v", "rom_form.v"), 0);
+  const bool linked = !fs::exists("rom_form.v");
+  if (linked) fs::create_hard_link("ROM_form.v", "rom_form.v");
   std::string console;
   EXPECT_EQ(run("rom_form", &console), 1);
-  EXPECT_EQ(console, refusal_console("rom_form.v", "ROM_form.v"));
+  // Ignoring case, rom_form.coe (the first output checked) is a template too.
+  EXPECT_EQ(console, linked ? refusal_console("rom_form.v", "ROM_form.v")
+                            : refusal_console("rom_form.coe", "ROM_form.coe"));
   EXPECT_EQ(read("ROM_form.v"), "{begin template}\n// {name} {00}\n");
   EXPECT_EQ(read("pass1.dat"), "stale");
 
-  ASSERT_EQ(link("rom_form.dvl", "rom_form.log"), 0);
-  ASSERT_EQ(unlink("rom_form.v"), 0);
+  fs::create_hard_link("rom_form.dvl", "rom_form.log");
+  if (linked) fs::remove("rom_form.v");
   console.clear();
   EXPECT_EQ(run("rom_form", &console), 1);
   EXPECT_EQ(console, refusal_console("rom_form.log", "rom_form.dvl"));

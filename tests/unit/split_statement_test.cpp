@@ -2,7 +2,6 @@
 // reading source lines character by character.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "driver/text_file.h"
 #include "source/source_reader.h"
 #include "source/statement_record.h"
+#include "temp_dir.h"
 
 namespace vorel2 {
 namespace {
@@ -128,12 +128,7 @@ TEST(SplitStatement, OnlyBlanksAndTabsAreTrimmed) {
 // Source files in a fresh temporary directory, removed afterwards.
 class SourceLineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorel2-source-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = vorel2::test_support::make_temp_dir("source"); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Every line that read_source_line gives until the file is at its end.

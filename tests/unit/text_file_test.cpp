@@ -3,7 +3,6 @@
 // removing a file fails.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "driver/text_file.h"
 #include "os/os.h"
+#include "temp_dir.h"
 
 namespace vorel2 {
 namespace {
@@ -52,11 +52,7 @@ TEST(WriteNumber, MixedLineHasTwoBlanksOnEachSideAndNumberLineEnds) {
 // Files in a fresh temporary directory, removed afterwards.
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorel2-text-XXXXXX").string();
-    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = test_support::make_temp_dir("text"); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -97,6 +97,7 @@ void close_quietly(FileHandle file) noexcept {
 }
 
 bool is_terminal(FileHandle) { return false; }
+void clear_terminal(FileHandle) {}
 
 bool delete_file(const std::string& name) {
   std::error_code ec;

@@ -1,0 +1,395 @@
+// The OS layer on Windows, through the wide-character Win32 API. Names are
+// UTF-8 on the outside and UTF-16 for the system; files are used as raw
+// handles, so every byte is written as given (no text-mode CR LF).
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "os/os.h"
+
+namespace vorel2::os {
+namespace {
+
+// Not named by every SDK's headers.
+constexpr DWORD kErrorDiskQuotaExceeded = 1295;
+
+// Maps a Windows error to the run's fatal code. `opening` tells a refusal at
+// open or delete from a failure of the data transfer.
+FatalCode fatal_code_for(DWORD err, bool opening) {
+  switch (err) {
+    case ERROR_FILE_NOT_FOUND: return FatalCode::kFileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME: return FatalCode::kPathNotFound;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_NO_UNICODE_TRANSLATION: return FatalCode::kBadFileName;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_DELETE_PENDING:
+    case ERROR_NETWORK_ACCESS_DENIED: return FatalCode::kPathFileAccessError;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case kErrorDiskQuotaExceeded:
+    case ERROR_FILE_TOO_LARGE: return FatalCode::kDiskFull;
+    case ERROR_TOO_MANY_OPEN_FILES: return FatalCode::kTooManyFiles;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return FatalCode::kOutOfMemory;
+    case ERROR_NOT_READY: return FatalCode::kDiskNotReady;
+    case ERROR_CRC:
+    case ERROR_SEEK:
+    case ERROR_SECTOR_NOT_FOUND: return FatalCode::kDiskMediaError;
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE: return FatalCode::kDeviceIoError;
+    default: return opening ? FatalCode::kPathFileAccessError : FatalCode::kDeviceIoError;
+  }
+}
+
+// The longest component that Windows file systems take, in UTF-16 units.
+constexpr std::size_t kMaxComponent = 255;
+
+bool is_separator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+bool is_ascii_letter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+// UTF-8 to UTF-16; a name that is no valid UTF-8 has no Windows form.
+bool to_wide(std::string_view text, std::wstring& wide) {
+  wide.clear();
+  if (text.empty()) return true;
+  int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                              static_cast<int>(text.size()), nullptr, 0);
+  if (n <= 0) return false;
+  wide.resize(static_cast<std::size_t>(n));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                      wide.data(), n);
+  return true;
+}
+
+std::string to_utf8(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(std::max(n, 0)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
+                      nullptr, nullptr);
+  return text;
+}
+
+// Where the components of a path begin: after a "\\?\" or "\\.\" prefix and
+// a drive letter with its colon.
+std::size_t components_start(std::wstring_view path) {
+  std::size_t start = 0;
+  if (path.size() >= 4 && is_separator(path[0]) && is_separator(path[1]) &&
+      (path[2] == L'?' || path[2] == L'.') && is_separator(path[3])) {
+    start = 4;
+  }
+  if (path.size() >= start + 2 && is_ascii_letter(path[start]) && path[start + 1] == L':') {
+    start += 2;
+  }
+  return start;
+}
+
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (also with the
+// superscript digits 1 to 3), CONIN$ and CONOUT$ name devices in every
+// folder, in any case and with any extension: "aux.dvl" opens the serial
+// port, not a file.
+bool is_reserved_device_name(std::wstring_view component) {
+  std::wstring_view stem = component.substr(0, component.find(L'.'));
+  while (!stem.empty() && (stem.back() == L' ' || stem.back() == L'.')) stem.remove_suffix(1);
+  std::wstring upper(stem);
+  for (wchar_t& c : upper) {
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+  }
+  for (const wchar_t* name : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+    if (upper == name) return true;
+  }
+  if (upper.size() != 4) return false;
+  std::wstring_view prefix = std::wstring_view(upper).substr(0, 3);
+  if (prefix != L"COM" && prefix != L"LPT") return false;
+  wchar_t digit = upper[3];
+  return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' ||
+         digit == L'\u00B3';
+}
+
+// A character that no Windows file name holds; ':' counts only outside the
+// drive letter (elsewhere it names an alternate data stream).
+bool is_forbidden_character(wchar_t c) {
+  return c < 32 || c == L'<' || c == L'>' || c == L'"' || c == L'|' || c == L'?' || c == L'*' ||
+         c == L':';
+}
+
+// The name checks that Windows itself does not answer reliably: some
+// versions (and wine) give "not found" for an over-long name, and a device
+// name opens the device.
+bool is_acceptable_name(std::wstring_view path) {
+  if (path.empty()) return false;
+  std::size_t start = components_start(path);
+  std::size_t component_begin = start;
+  for (std::size_t i = start; i <= path.size(); ++i) {
+    if (i < path.size() && !is_separator(path[i])) {
+      if (is_forbidden_character(path[i])) return false;
+      continue;
+    }
+    std::wstring_view component = path.substr(component_begin, i - component_begin);
+    if (component.size() > kMaxComponent || is_reserved_device_name(component)) return false;
+    component_begin = i + 1;
+  }
+  return true;
+}
+
+// The UTF-16 form of a name, or the bad-name condition.
+std::wstring checked_wide_name(const std::string& name) {
+  std::wstring wide;
+  if (!to_wide(name, wide) || !is_acceptable_name(wide)) throw FatalError{FatalCode::kBadFileName};
+  return wide;
+}
+
+// The folder part of a path: everything before the last "\" or "/", with a
+// drive letter or a root kept as they are ("C:", "C:\", "\").
+std::wstring parent_directory(const std::wstring& path) {
+  std::size_t start = components_start(path);
+  std::size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos || slash < start) {
+    return start > 0 ? path.substr(0, start) : L".";
+  }
+  if (slash == start) return path.substr(0, start + 1);
+  return path.substr(0, slash);
+}
+
+bool is_directory_wide(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Past MAX_PATH the system answers "not found" for a name it will never
+// take; that is a bad name, not a missing file.
+bool is_over_long_path(const std::wstring& path) {
+  DWORD full = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  return full == 0 || full > MAX_PATH;
+}
+
+// A missing file is "file not found" only where its folder exists;
+// otherwise the path itself is wrong.
+FatalCode open_failure_code(const std::wstring& path, DWORD err) {
+  if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) {
+    if (is_over_long_path(path)) return FatalCode::kBadFileName;
+    if (!is_directory_wide(parent_directory(path))) return FatalCode::kPathNotFound;
+  }
+  return fatal_code_for(err, true);
+}
+
+HANDLE handle(FileHandle file) { return reinterpret_cast<HANDLE>(file.value); }
+
+FileHandle open_file(const std::string& name, DWORD access, DWORD disposition) {
+  std::wstring path = checked_wide_name(name);
+  HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw FatalError{open_failure_code(path, GetLastError())};
+  // A name that slipped past the checks and still opened a device (a pipe, a
+  // console) is no file either.
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    throw FatalError{FatalCode::kBadFileName};
+  }
+  return FileHandle{reinterpret_cast<std::intptr_t>(h)};
+}
+
+bool is_console(HANDLE h) {
+  DWORD mode;
+  return GetFileType(h) == FILE_TYPE_CHAR && GetConsoleMode(h, &mode) != 0;
+}
+
+void write_bytes(HANDLE h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) {
+      throw FatalError{fatal_code_for(GetLastError(), false)};
+    }
+    bytes.remove_prefix(written);
+  }
+}
+
+void write_console_wide(HANDLE h, std::wstring_view text) {
+  while (!text.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 14));
+    DWORD written = 0;
+    if (!WriteConsoleW(h, text.data(), chunk, &written, nullptr)) {
+      throw FatalError{fatal_code_for(GetLastError(), false)};
+    }
+    text.remove_prefix(written);
+  }
+}
+
+// A console shows UTF-8 text as the characters it encodes, whatever its code
+// page; a byte that is no part of UTF-8 (a source in a legacy code page)
+// shows as the replacement character.
+void write_console(HANDLE h, std::string_view bytes) {
+  if (bytes.empty()) return;
+  int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(n, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+  write_console_wide(h, wide);
+}
+
+// The classic console buffer, cleared cell by cell where the console does
+// not take escape sequences.
+void clear_console_buffer(HANDLE h) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(h, &info)) return;
+  DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  COORD home = {0, 0};
+  DWORD done;
+  FillConsoleOutputCharacterW(h, L' ', cells, home, &done);
+  FillConsoleOutputAttribute(h, info.wAttributes, cells, home, &done);
+  SetConsoleCursorPosition(h, home);
+}
+
+}  // namespace
+
+FileHandle standard_output() {
+  return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_OUTPUT_HANDLE))};
+}
+
+FileHandle open_for_reading(const std::string& name) {
+  // A folder is refused by CreateFileW itself (access denied), as it must be.
+  return open_file(name, GENERIC_READ, OPEN_EXISTING);
+}
+
+FileHandle open_for_writing(const std::string& name) {
+  return open_file(name, GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+std::size_t read(FileHandle file, char* into, std::size_t capacity) {
+  DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
+  DWORD got = 0;
+  if (ReadFile(handle(file), into, chunk, &got, nullptr)) return got;
+  DWORD err = GetLastError();
+  if (err == ERROR_HANDLE_EOF || err == ERROR_BROKEN_PIPE) return 0;
+  throw FatalError{fatal_code_for(err, false)};
+}
+
+void write(FileHandle file, std::string_view bytes) {
+  HANDLE h = handle(file);
+  if (is_console(h)) {
+    write_console(h, bytes);
+  } else {
+    write_bytes(h, bytes);
+  }
+}
+
+void close(FileHandle file) {
+  if (!CloseHandle(handle(file))) throw FatalError{fatal_code_for(GetLastError(), false)};
+}
+
+void close_quietly(FileHandle file) noexcept { CloseHandle(handle(file)); }
+
+bool is_terminal(FileHandle file) { return is_console(handle(file)); }
+
+// Virtual-terminal processing is turned on only for the clearing and the
+// console's mode is given back, since the console outlives this process.
+void clear_terminal(FileHandle file) {
+  HANDLE h = handle(file);
+  DWORD mode;
+  if (!GetConsoleMode(h, &mode)) return;
+  if (SetConsoleMode(h, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+    write_console_wide(h, L"\x1b[2J\x1b[H");
+    SetConsoleMode(h, mode);
+  } else {
+    clear_console_buffer(h);
+  }
+}
+
+bool delete_file(const std::string& name) {
+  std::wstring path = checked_wide_name(name);
+  if (DeleteFileW(path.c_str())) return true;
+  DWORD err = GetLastError();
+  if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) {
+    if (is_over_long_path(path)) throw FatalError{FatalCode::kBadFileName};
+    return false;
+  }
+  // A read-only file is refused here (access denied), and the run reports
+  // it: an old output left in place would pass for this run's.
+  throw FatalError{fatal_code_for(err, true)};
+}
+
+namespace {
+
+struct FileIdentity {
+  DWORD volume = 0;
+  DWORD index_high = 0;
+  DWORD index_low = 0;
+};
+
+// The volume serial number and file index of an existing file; false when
+// there is none (or the name is one that must never be opened).
+bool file_identity(const std::string& name, FileIdentity& id) {
+  std::wstring path;
+  if (!to_wide(name, path) || !is_acceptable_name(path)) return false;
+  // No access rights are asked for: the file's identity is readable even
+  // when its content is locked by another program.
+  HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  bool known = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  if (!known) return false;
+  id = FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return true;
+}
+
+}  // namespace
+
+bool same_file(const std::string& a, const std::string& b) {
+  FileIdentity ia, ib;
+  if (!file_identity(a, ia) || !file_identity(b, ib)) return false;
+  return ia.volume == ib.volume && ia.index_high == ib.index_high && ia.index_low == ib.index_low;
+}
+
+bool is_directory(const std::string& name) {
+  std::wstring path;
+  return to_wide(name, path) && !path.empty() && is_directory_wide(path);
+}
+
+// The arguments come from the wide command line, not from argv, whose
+// characters the C runtime has already squeezed into the ANSI code page.
+std::string command_tail(int argc, char** argv) {
+  std::string tail;
+  int count = 0;
+  LPWSTR* wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide_args != nullptr) {
+    for (int i = 1; i < count; ++i) {
+      if (i > 1) tail.push_back(' ');
+      tail.append(to_utf8(wide_args[i]));
+    }
+    LocalFree(wide_args);
+  } else {
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) tail.push_back(' ');
+      tail.append(argv[i]);
+    }
+  }
+  std::size_t first = tail.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : tail.substr(first);
+}
+
+// A drive without a medium must give an error code, not a dialog box that
+// waits for a click.
+void prepare_process() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+
+}  // namespace vorel2::os
