@@ -4,7 +4,10 @@ namespace vorel2 {
 
 std::string file_message(std::string_view file, long line, std::string_view what) {
   std::string text(file);
-  if (line > 0) text += ":" + std::to_string(line);
+  if (line > 0) {
+    text += ':';
+    text += std::to_string(line);
+  }
   text += ": ";
   text += what;
   return text;
@@ -29,6 +32,14 @@ std::string shown(std::string_view text) {
     }
   }
   if (text.size() > kLongest) out += "...";
+  return out;
+}
+
+std::string quoted(std::string_view text) {
+  // Built by appending: g++ 12 misreads "'" + temporary as an overlapping copy.
+  std::string out = "'";
+  out += shown(text);
+  out += '\'';
   return out;
 }
 

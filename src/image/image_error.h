@@ -29,6 +29,9 @@ std::string file_message(std::string_view file, long line, std::string_view what
 /// byte that is no printable ASCII character written as \xNN.
 std::string shown(std::string_view text);
 
+/// shown(text) between single quotes.
+std::string quoted(std::string_view text);
+
 /// The text of a fatal condition of the file layer, by its code, for
 /// "vorel2-image: FILE: text".
 std::string os_error_text(FatalCode code);

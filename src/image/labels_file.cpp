@@ -30,10 +30,10 @@ std::map<std::size_t, std::string> read_labels_file(const std::string& path) {
     std::optional<std::uint64_t> address = parse_digits(std::string_view(line).substr(0, 3), 16);
     std::string name = line.size() > 5 ? line.substr(5) : "";
     if (line.size() < 6 || !address || line.compare(3, 2, "  ") != 0) {
-      lines.fail("'" + shown(line) + "' is no line of an address and a label");
+      lines.fail(quoted(line) + " is no line of an address and a label");
     }
     if (*address > 0x3FF) lines.fail("address " + line.substr(0, 3) + " is beyond 3FF");
-    if (!is_assembler_label(name)) lines.fail("'" + shown(name) + "' is no label the assembler accepts");
+    if (!is_assembler_label(name)) lines.fail(quoted(name) + " is no label the assembler accepts");
     labels.emplace(static_cast<std::size_t>(*address), name);
   }
   return labels;

@@ -12,7 +12,10 @@ void write_output_file(const std::string& path, const std::function<void(TextWri
   std::error_code error;
   if (fs::is_directory(path, error)) fail_input(path, 0, "Is a directory");
   fs::path target(path);
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".vorel2-image-tmp")).string();
+  std::string hidden_name = ".";
+  hidden_name += target.filename().string();
+  hidden_name += ".vorel2-image-tmp";
+  std::string temporary = (target.parent_path() / hidden_name).string();
   try {
     TextWriter out = TextWriter::open_for_writing(temporary);
     write(out);

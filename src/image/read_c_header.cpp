@@ -87,7 +87,7 @@ class CArrayParser {
       state_ = kCloseSize;
     } else if (state_ == kValue) {
       std::optional<std::uint64_t> value = c_literal(text);
-      if (!value) lines_.fail("'" + shown(text) + "' is no C integer literal");
+      if (!value) lines_.fail(quoted(text) + " is no C integer literal");
       image_.append(lines_.number(), *value);
       state_ = kComma;
     } else {

@@ -56,7 +56,7 @@ class CoefficientParser {
         return;
       case kVector: {
         std::optional<std::uint64_t> value = parse_digits(text, radix_);
-        if (!value) lines_.fail("'" + shown(text) + "' is no word of radix " + std::to_string(radix_));
+        if (!value) lines_.fail(quoted(text) + " is no word of radix " + std::to_string(radix_));
         image_.append(lines_.number(), *value);
         return;
       }

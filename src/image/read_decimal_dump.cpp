@@ -15,7 +15,7 @@ ProgramMemory read_decimal_dump(InputBytes& file) {
   while (lines.next(line)) {
     for (std::string_view word : blank_separated(line)) {
       std::optional<std::uint64_t> value = parse_digits(word, 10);
-      if (!value) lines.fail("'" + shown(word) + "' is no decimal number");
+      if (!value) lines.fail(quoted(word) + " is no decimal number");
       image.append(lines.number(), *value);
     }
   }

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> record_bytes(std::string_view text, TextLines& lines) 
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     int high = digit_value(digits[i], 16), low = digit_value(digits[i + 1], 16);
-    if (high < 0 || low < 0) lines.fail("'" + shown(digits.substr(i, 2)) + "' is no hex byte");
+    if (high < 0 || low < 0) lines.fail(quoted(digits.substr(i, 2)) + " is no hex byte");
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
   }
   if (bytes.size() < 5) lines.fail("a record is shorter than 5 bytes");

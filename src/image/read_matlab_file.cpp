@@ -24,7 +24,7 @@ Place matrix_line(std::string_view text, std::size_t i, TextLines& lines, ImageB
       while (i < text.size() && is_word_char(text[i])) ++i;
       std::string_view word = text.substr(start, i - start);
       std::optional<std::uint64_t> value = parse_digits(word, 10);
-      if (!value) lines.fail("'" + shown(word) + "' is no decimal number");
+      if (!value) lines.fail(quoted(word) + " is no decimal number");
       image.append(lines.number(), *value);
     } else {
       lines.fail("unexpected '" + shown(text.substr(i, 1)) + "' in the matrix");

@@ -110,7 +110,7 @@ class MifParser {
   }
   void expect(const std::string& text, const std::string& wanted) {
     Token token = take(wanted);
-    if (upper_case(token.text) != text) tokens_.fail(token, "'" + shown(token.text) + "' where " + wanted + " should follow");
+    if (upper_case(token.text) != text) tokens_.fail(token, quoted(token.text) + " where " + wanted + " should follow");
   }
 
   void header() {
@@ -148,7 +148,7 @@ class MifParser {
 
   std::uint64_t address(const Token& token) {
     std::optional<std::uint64_t> value = parse_digits(token.text, address_radix_);
-    if (!value) tokens_.fail(token, "'" + shown(token.text) + "' is no address of radix " + std::to_string(address_radix_));
+    if (!value) tokens_.fail(token, quoted(token.text) + " is no address of radix " + std::to_string(address_radix_));
     image_.check_address(token.line, *value);
     return *value;
   }
@@ -190,7 +190,7 @@ class MifParser {
       token = take("a word");
     }
     std::optional<std::uint64_t> value = parse_digits(token.text, data_radix_);
-    if (!value) tokens_.fail(token, "'" + shown(token.text) + "' is no word of radix " + std::to_string(data_radix_));
+    if (!value) tokens_.fail(token, quoted(token.text) + " is no word of radix " + std::to_string(data_radix_));
     if (!negative || *value == 0) return *value;
     // Two's complement in 18 bits, as DEC data is read.
     if (*value > 0x20000) tokens_.fail(token, "-" + shown(token.text) + " is below -131072 (words have 18 bits)");

@@ -21,13 +21,13 @@ ProgramMemory read_readmem(InputBytes& file, int radix) {
     for (std::string_view word : blank_separated(code)) {
       if (word[0] == '@') {
         std::optional<std::uint64_t> value = parse_digits(word.substr(1), 16, true);
-        if (!value) lines.fail("'" + shown(word) + "' is no address (@ and hexadecimal digits)");
+        if (!value) lines.fail(quoted(word) + " is no address (@ and hexadecimal digits)");
         image.check_address(lines.number(), *value);
         address = *value;
         continue;
       }
       std::optional<std::uint64_t> value = parse_digits(word, radix, true);
-      if (!value) lines.fail("'" + shown(word) + "' is no " + kind + " word");
+      if (!value) lines.fail(quoted(word) + " is no " + kind + " word");
       image.store(lines.number(), address, *value);
       ++address;
     }

@@ -14,8 +14,13 @@ void write_mif(const ProgramMemory& memory, TextWriter& out) {
   for (std::size_t a = 0; a < ProgramMemory::kWords;) {
     std::size_t last = a;
     while (last + 1 < ProgramMemory::kWords && memory.text(last + 1) == memory.text(a)) ++last;
-    std::string where = last == a ? hex3_text(static_cast<long>(a))
-                                  : "[" + hex3_text(static_cast<long>(a)) + ".." + hex3_text(static_cast<long>(last)) + "]";
+    std::string where = hex3_text(static_cast<long>(a));
+    if (last != a) {
+      where.insert(where.begin(), '[');
+      where += "..";
+      where += hex3_text(static_cast<long>(last));
+      where += ']';
+    }
     out.write_text("  ");
     out.write_text(where);
     out.write_text(" : ");
