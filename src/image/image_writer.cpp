@@ -1,7 +1,6 @@
 #include "image/image_writer.h"
 
 #include <filesystem>
-#include <regex>
 
 #include "image/format_writers.h"
 #include "image/image_error.h"
@@ -22,15 +21,22 @@ InputFile open_template(const std::string& path) {
   }
 }
 
-// The template filler reports a bad tag in the assembler's words; a user of
+// The template filler reports a bad tag in the assembler's words,
+// "ERROR - <what> in line <n> of '<file>'." and explanation lines; a user of
 // vorel2-image reads it as FILE:LINE: what.
 [[noreturn]] void refuse_template(const FatalError& error) {
-  static const std::regex kReport("ERROR - (.*) in line ([0-9]+) of '(.*)'\\.\n[\\s\\S]*");
-  std::smatch parts;
-  if (!std::regex_match(error.report, parts, kReport)) throw error;
-  fail_input(parts[3].str(), std::stol(parts[2].str()),
-             parts[1].str() + " (after {begin template}, braces may only form {name} and block tags"
-                              " INIT_00 to INIT_3F and INITP_00 to INITP_07)");
+  const std::string& report = error.report;
+  constexpr std::string_view kStart = "ERROR - ", kLine = " in line ", kOf = " of '";
+  std::size_t line_at = report.find(kLine);
+  std::size_t of_at = line_at == std::string::npos ? line_at : report.find(kOf, line_at);
+  std::size_t file_end = of_at == std::string::npos ? of_at : report.find("'.\n", of_at);
+  if (report.rfind(kStart, 0) != 0 || file_end == std::string::npos) throw error;
+  std::string what = report.substr(kStart.size(), line_at - kStart.size());
+  std::string line = report.substr(line_at + kLine.size(), of_at - line_at - kLine.size());
+  std::string file = report.substr(of_at + kOf.size(), file_end - of_at - kOf.size());
+  what += " (after {begin template}, braces may only form {name} and block tags";
+  what += " INIT_00 to INIT_3F and INITP_00 to INITP_07)";
+  fail_input(file, std::stol(line), what);
 }
 
 }  // namespace

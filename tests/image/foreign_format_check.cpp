@@ -7,12 +7,33 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+bool upper_hex(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+// Three hex digits of an address.
+long address_of(const std::string& text) {
+  if (text.size() != 3 || !upper_hex(text)) throw std::runtime_error("no address of 3 hex digits: " + text);
+  return std::stol(text, nullptr, 16);
+}
+
+// " : WWWWW;" after an address: five hex digits, the first 0 to 3.
+long word_after(const std::string& text) {
+  if (text.size() != 9 || text.compare(0, 3, " : ") != 0 || text[8] != ';' || !upper_hex(text.substr(3, 5)) || text[3] > '3') {
+    throw std::runtime_error("no word of 18 bits: " + text);
+  }
+  return std::stol(text.substr(3, 5), nullptr, 16);
+}
 
 std::vector<long> dump_words(const std::string& path) {
   std::ifstream in(path);
@@ -49,20 +70,21 @@ std::vector<long> read_mif(const std::string& path) {
     if (i >= lines.size() || lines[i] != setting) throw std::runtime_error(std::string("expected ") + setting);
     ++i;
   }
-  std::regex single(R"(  ([0-9A-F]{3}) : ([0-3][0-9A-F]{4});)"), range(R"(  \[([0-9A-F]{3})\.\.([0-9A-F]{3})\] : ([0-3][0-9A-F]{4});)");
   for (; i < lines.size() && lines[i] != "END;"; ++i) {
-    std::smatch m;
+    const std::string& line = lines[i];
     long from, to, word;
-    if (std::regex_match(lines[i], m, single)) {
-      from = to = std::stol(m[1], nullptr, 16);
-      word = std::stol(m[2], nullptr, 16);
-    } else if (std::regex_match(lines[i], m, range)) {
-      from = std::stol(m[1], nullptr, 16);
-      to = std::stol(m[2], nullptr, 16);
-      word = std::stol(m[3], nullptr, 16);
-      if (to <= from) throw std::runtime_error("a range that does not go up: " + lines[i]);
+    if (line.compare(0, 3, "  [") == 0 && line.size() == 3 + 3 + 2 + 3 + 1 + 9) {
+      // "  [AAA..BBB] : WWWWW;"
+      from = address_of(line.substr(3, 3));
+      if (line.compare(6, 2, "..") != 0 || line[11] != ']') throw std::runtime_error("no range: " + line);
+      to = address_of(line.substr(8, 3));
+      word = word_after(line.substr(12));
+      if (to <= from) throw std::runtime_error("a range that does not go up: " + line);
+    } else if (line.compare(0, 2, "  ") == 0 && line.size() == 2 + 3 + 9) {
+      from = to = address_of(line.substr(2, 3));
+      word = word_after(line.substr(5));
     } else {
-      throw std::runtime_error("no MIF entry: " + lines[i]);
+      throw std::runtime_error("no MIF entry: " + line);
     }
     for (long a = from; a <= to; ++a) {
       if (words[a] >= 0) throw std::runtime_error("address given twice: " + lines[i]);
@@ -79,10 +101,11 @@ std::vector<long> read_ihex(const std::string& path) {
   std::vector<long> words(1024, -1);
   std::vector<std::string> lines = lines_of(path);
   if (lines.empty() || lines.back() != ":00000001FF") throw std::runtime_error("no end-of-file record last");
-  std::regex record(R"(:([0-9A-F]{2})+)");
   for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
     const std::string& line = lines[n];
-    if (!std::regex_match(line, record) || line.size() != 1 + 2 * 8) throw std::runtime_error("no 3-byte record: " + line);
+    if (line.size() != 1 + 2 * 8 || line[0] != ':' || !upper_hex(line.substr(1))) {
+      throw std::runtime_error("no record of 3 data bytes: " + line);
+    }
     std::vector<int> bytes;
     for (std::size_t i = 1; i < line.size(); i += 2) bytes.push_back(std::stoi(line.substr(i, 2), nullptr, 16));
     int sum = 0;
