@@ -18,9 +18,9 @@ namespace {
 using vorel2::ImageFormat;
 
 constexpr ImageFormat kFormats[] = {
-    ImageFormat::kHex,      ImageFormat::kDec, ImageFormat::kCoe,     ImageFormat::kMatlab,
-    ImageFormat::kMif,      ImageFormat::kMem, ImageFormat::kMemb,    ImageFormat::kIntelHex,
-    ImageFormat::kBin,      ImageFormat::kCHeader, ImageFormat::kVerilog, ImageFormat::kVhdl,
+    ImageFormat::kHex, ImageFormat::kDec,     ImageFormat::kCoe,     ImageFormat::kMatlab,
+    ImageFormat::kMif, ImageFormat::kMem,     ImageFormat::kMemb,    ImageFormat::kIntelHex,
+    ImageFormat::kBin, ImageFormat::kCHeader, ImageFormat::kVerilog, ImageFormat::kVhdl,
 };
 
 void check_written_back(const vorel2::ProgramMemory& memory, ImageFormat format) {
@@ -33,7 +33,8 @@ void check_written_back(const vorel2::ProgramMemory& memory, ImageFormat format)
   vorel2::ImageRead again = vorel2::read_image(name, format);
   if (!again.memory) vorel2_fuzz::fail("an image written back cannot be read", again.error);
   for (std::size_t a = 0; a < vorel2::ProgramMemory::kWords; ++a) {
-    if (again.memory->word(a) != memory.word(a)) vorel2_fuzz::fail("an image written back reads differently", name);
+    if (again.memory->word(a) != memory.word(a))
+      vorel2_fuzz::fail("an image written back reads differently", name);
   }
 }
 
@@ -44,10 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   ImageFormat format = kFormats[data[0] % std::size(kFormats)];
   const std::string name = "in." + std::string(vorel2::format_extension(format));
-  vorel2_fuzz::write_file(name, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  vorel2_fuzz::write_file(name,
+                          std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   vorel2::ImageRead read = vorel2::read_image(name, format);
   if (!read.memory) {
-    if (read.error.rfind(name + ":", 0) != 0) vorel2_fuzz::fail("a refusal does not name the file", read.error);
+    if (read.error.rfind(name + ":", 0) != 0)
+      vorel2_fuzz::fail("a refusal does not name the file", read.error);
     return 0;
   }
   check_written_back(*read.memory, format);

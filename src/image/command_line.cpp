@@ -23,7 +23,8 @@ const OptionSpec* find_short(const std::vector<OptionSpec>& options, char name) 
 
 }  // namespace
 
-ParsedArguments parse_arguments(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options) {
+ParsedArguments parse_arguments(const std::vector<std::string>& arguments,
+                                const std::vector<OptionSpec>& options) {
   ParsedArguments parsed;
   bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -41,7 +42,8 @@ ParsedArguments parse_arguments(const std::vector<std::string>& arguments, const
     bool has_value = false;
     if (argument[1] == '-') {
       std::size_t equals = argument.find('=');
-      std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+      std::string name =
+          argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
       spec = find_long(options, name);
       if (!spec) usage_error("unrecognized option '--" + name + "'");
       if (equals != std::string::npos) {

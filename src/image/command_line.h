@@ -29,6 +29,7 @@ struct ParsedArguments {
 
 /// Parses `arguments` by `options`. Throws FatalError{kUsageCode, message}
 /// for an unknown option or a missing value.
-ParsedArguments parse_arguments(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options);
+ParsedArguments parse_arguments(const std::vector<std::string>& arguments,
+                                const std::vector<OptionSpec>& options);
 
 }  // namespace vorel2

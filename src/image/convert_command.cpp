@@ -14,15 +14,18 @@
 namespace vorel2 {
 namespace {
 
-std::string output_name(const ParsedArguments& parsed, const std::string& out_path, ImageFormat to) {
+std::string output_name(const ParsedArguments& parsed, const std::string& out_path,
+                        ImageFormat to) {
   const std::string* given = parsed.value("name");
   std::string name = given ? *given : std::filesystem::path(out_path).stem().string();
   if (name_is_identifier(to)) {
     std::string problem = identifier_problem(name, to);
     if (!problem.empty()) {
-      std::string whose = given ? "--name '" + shown(name) + "'" : "the name '" + shown(name) + "' of " + out_path;
-      throw FatalError{kBadInputCode, whose + " is no identifier for ." + std::string(format_extension(to)) + ": " +
-                                      problem + (given ? "" : "; give one with --name")};
+      std::string whose =
+          given ? "--name '" + shown(name) + "'" : "the name '" + shown(name) + "' of " + out_path;
+      throw FatalError{kBadInputCode, whose + " is no identifier for ." +
+                                          std::string(format_extension(to)) + ": " + problem +
+                                          (given ? "" : "; give one with --name")};
     }
   }
   return name;
@@ -49,7 +52,8 @@ int convert_command(const std::vector<std::string>& arguments, ToolContext& cont
     folder = find_template_folder(places, {template_name(to)});
   }
   ProgramMemory memory = read_image_or_fail(in, from);
-  write_output_file(out, [&](TextWriter& writer) { write_image(memory, to, name, folder, writer); });
+  write_output_file(out,
+                    [&](TextWriter& writer) { write_image(memory, to, name, folder, writer); });
   return 0;
 }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int kDiffer = 1;
 
 std::string word_line(char side, std::size_t address, std::uint32_t word) {
-  return std::string(1, side) + hex3_text(static_cast<long>(address)) + " " + word_digits(word) + "  " +
-         instruction_text(word);
+  return std::string(1, side) + hex3_text(static_cast<long>(address)) + " " + word_digits(word) +
+         "  " + instruction_text(word);
 }
 
 ProgramMemory read_side(const ParsedArguments& parsed, std::size_t which) {

@@ -14,9 +14,10 @@ namespace {
 
 // Every word that no statement gives, then the refusal.
 [[noreturn]] void refuse_invalid(const std::string& path, const std::vector<InvalidWord>& invalid) {
-  std::string report = file_message(path, 0, std::to_string(invalid.size()) +
-                                                 (invalid.size() == 1 ? " word" : " words") +
-                                                 " that no instruction encodes to:");
+  std::string report =
+      file_message(path, 0,
+                   std::to_string(invalid.size()) + (invalid.size() == 1 ? " word" : " words") +
+                       " that no instruction encodes to:");
   for (const InvalidWord& w : invalid) {
     report += "\n  address " + hex3_text(static_cast<long>(w.address)) + ": " + word_digits(w.word);
   }
@@ -37,7 +38,8 @@ int disasm_command(const std::vector<std::string>& arguments, ToolContext& conte
   if (const std::string* labels = parsed.value("labels")) known = read_labels_file(*labels);
   std::map<std::size_t, std::string> labels = target_labels(memory, known);
   if (const std::string* out = parsed.value("output")) {
-    write_output_file(*out, [&](TextWriter& writer) { write_disassembly(memory, labels, path, writer); });
+    write_output_file(*out,
+                      [&](TextWriter& writer) { write_disassembly(memory, labels, path, writer); });
   } else {
     write_disassembly(memory, labels, path, context.out);
   }

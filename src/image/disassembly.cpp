@@ -29,7 +29,8 @@ std::string statement_text(const DecodedWord& d, const std::map<std::size_t, std
 // The address counter of the assembler, moved forward by ADDRESS lines.
 class SourceWriter {
  public:
-  SourceWriter(const std::map<std::size_t, std::string>& labels, TextWriter& out) : labels_(labels), out_(out) {
+  SourceWriter(const std::map<std::size_t, std::string>& labels, TextWriter& out)
+      : labels_(labels), out_(out) {
     for (const auto& entry : labels) label_width_ = std::max(label_width_, entry.second.size() + 2);
   }
 
@@ -115,8 +116,9 @@ std::map<std::size_t, std::string> target_labels(const ProgramMemory& memory,
   return labels;
 }
 
-void write_disassembly(const ProgramMemory& memory, const std::map<std::size_t, std::string>& labels,
-                       const std::string& origin, TextWriter& out) {
+void write_disassembly(const ProgramMemory& memory,
+                       const std::map<std::size_t, std::string>& labels, const std::string& origin,
+                       TextWriter& out) {
   out.write_line("; " + heading_safe(origin) + ", disassembled by vorel2-image.");
   out.write_line("; Assembling this source with vorel2 gives the same image, word for word.");
   out.write_line("; Each statement ends with its address and its code.");
@@ -131,7 +133,8 @@ void write_disassembly(const ProgramMemory& memory, const std::map<std::size_t, 
       source.label_line(a);
     }
   }
-  for (auto target = labels.lower_bound(end); target != labels.end(); ++target) source.label_line(target->first);
+  for (auto target = labels.lower_bound(end); target != labels.end(); ++target)
+    source.label_line(target->first);
 }
 
 }  // namespace vorel2

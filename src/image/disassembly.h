@@ -32,7 +32,8 @@ std::map<std::size_t, std::string> target_labels(const ProgramMemory& memory,
 
 /// Writes the source. Every word must decode (see invalid_words).
 /// `origin` names the image in the heading comment.
-void write_disassembly(const ProgramMemory& memory, const std::map<std::size_t, std::string>& labels,
-                       const std::string& origin, TextWriter& out);
+void write_disassembly(const ProgramMemory& memory,
+                       const std::map<std::size_t, std::string>& labels, const std::string& origin,
+                       TextWriter& out);
 
 }  // namespace vorel2

@@ -25,7 +25,8 @@ void ImageBuilder::store(long line, std::uint64_t address, std::uint64_t value) 
     std::string first = given_line_[address] > 0
                             ? " (first given on line " + std::to_string(given_line_[address]) + ")"
                             : "";
-    fail_input(path_, line, "a second value for address " + hex3_text(static_cast<long>(address)) + first);
+    fail_input(path_, line,
+               "a second value for address " + hex3_text(static_cast<long>(address)) + first);
   }
   given_[address] = true;
   given_line_[address] = line;
@@ -36,7 +37,8 @@ void ImageBuilder::store(long line, std::uint64_t address, std::uint64_t value) 
 
 const ProgramMemory& ImageBuilder::complete_memory(long line) const {
   if (given_count_ < ProgramMemory::kWords) {
-    fail_input(path_, line, "only " + std::to_string(given_count_) + " words; this format must give all 1024");
+    fail_input(path_, line,
+               "only " + std::to_string(given_count_) + " words; this format must give all 1024");
   }
   return memory_;
 }

@@ -9,10 +9,18 @@ namespace vorel2 {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, ImageFormat>, 12> kFormats = {{
-    {"hex", ImageFormat::kHex},      {"dec", ImageFormat::kDec},      {"coe", ImageFormat::kCoe},
-    {"m", ImageFormat::kMatlab},     {"mif", ImageFormat::kMif},      {"mem", ImageFormat::kMem},
-    {"memb", ImageFormat::kMemb},    {"ihex", ImageFormat::kIntelHex}, {"bin", ImageFormat::kBin},
-    {"h", ImageFormat::kCHeader},    {"v", ImageFormat::kVerilog},    {"vhd", ImageFormat::kVhdl},
+    {"hex", ImageFormat::kHex},
+    {"dec", ImageFormat::kDec},
+    {"coe", ImageFormat::kCoe},
+    {"m", ImageFormat::kMatlab},
+    {"mif", ImageFormat::kMif},
+    {"mem", ImageFormat::kMem},
+    {"memb", ImageFormat::kMemb},
+    {"ihex", ImageFormat::kIntelHex},
+    {"bin", ImageFormat::kBin},
+    {"h", ImageFormat::kCHeader},
+    {"v", ImageFormat::kVerilog},
+    {"vhd", ImageFormat::kVhdl},
 }};
 
 }  // namespace
@@ -50,7 +58,8 @@ std::string format_list() {
 }
 
 bool needs_template(ImageFormat format) {
-  return format == ImageFormat::kVerilog || format == ImageFormat::kVhdl || format == ImageFormat::kCoe;
+  return format == ImageFormat::kVerilog || format == ImageFormat::kVhdl ||
+         format == ImageFormat::kCoe;
 }
 
 bool name_is_identifier(ImageFormat format) {

@@ -7,7 +7,20 @@
 
 namespace vorel2 {
 
-enum class ImageFormat { kHex, kDec, kCoe, kMatlab, kMif, kMem, kMemb, kIntelHex, kBin, kCHeader, kVerilog, kVhdl };
+enum class ImageFormat {
+  kHex,
+  kDec,
+  kCoe,
+  kMatlab,
+  kMif,
+  kMem,
+  kMemb,
+  kIntelHex,
+  kBin,
+  kCHeader,
+  kVerilog,
+  kVhdl
+};
 
 /// The format named by an extension without its dot ("hex", "mif", ...),
 /// compared without regard to letter case; nothing for any other text.

@@ -28,7 +28,8 @@ ImageRead read_image(const std::string& path, ImageFormat format) {
   try {
     return {read_image_or_fail(path, format), ""};
   } catch (const FatalError& error) {
-    return {std::nullopt, error.report.empty() ? file_message(path, 0, os_error_text(error.code)) : error.report};
+    return {std::nullopt,
+            error.report.empty() ? file_message(path, 0, os_error_text(error.code)) : error.report};
   }
 }
 

@@ -16,7 +16,9 @@ ImageSummary summarize(const ProgramMemory& memory) {
     if (word != 0) {
       ++summary.words_used;
       summary.last_address = a;
-      if (d) ++summary.instruction_counts[static_cast<std::size_t>(d->instruction - kInstructions.data())];
+      if (d)
+        ++summary
+              .instruction_counts[static_cast<std::size_t>(d->instruction - kInstructions.data())];
     }
     row += mark;
     if (row.size() == kMapWidth) {

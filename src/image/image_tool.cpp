@@ -52,13 +52,15 @@ int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
 
 }  // namespace
 
-int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context, std::string& errors) {
+int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context,
+                   std::string& errors) {
   try {
     int status = dispatch(arguments, context);
     context.out.flush();
     return status;
   } catch (const FatalError& error) {
-    errors += std::string(kProgram) + ": " + (error.report.empty() ? os_error_text(error.code) : error.report) + "\n";
+    errors += std::string(kProgram) + ": " +
+              (error.report.empty() ? os_error_text(error.code) : error.report) + "\n";
     if (error.code == kUsageCode) errors += "Try 'vorel2-image --help' for more information.\n";
     try {
       context.out.flush();

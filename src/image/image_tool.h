@@ -11,6 +11,7 @@ namespace vorel2 {
 
 /// Runs vorel2-image with `arguments` (those after the program name).
 /// Messages for stderr are appended to `errors`. Returns the exit status.
-int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context, std::string& errors);
+int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context,
+                   std::string& errors);
 
 }  // namespace vorel2

@@ -17,7 +17,8 @@ void write_text_report(const std::string& path, const ImageSummary& s, TextWrite
                  std::to_string(s.words_free) + " words free");
   out.write_line("");
   out.write_line("Memory map, 32 words a row ('#' in use, '.' 00000, '?' no instruction):");
-  for (std::size_t r = 0; r < s.map.size(); ++r) out.write_line(address_text(32 * r) + "  " + s.map[r]);
+  for (std::size_t r = 0; r < s.map.size(); ++r)
+    out.write_line(address_text(32 * r) + "  " + s.map[r]);
   out.write_line("");
   out.write_line("Instructions:");
   for (std::size_t i = 0; i < kInstructions.size(); ++i) {
@@ -27,16 +28,20 @@ void write_text_report(const std::string& path, const ImageSummary& s, TextWrite
     out.write_line("  " + name + std::to_string(s.instruction_counts[i]));
   }
   out.write_line("");
-  out.write_line("Words that no instruction encodes to: " + (s.invalid.empty() ? std::string("none") : std::to_string(s.invalid.size())));
-  for (const InvalidWord& w : s.invalid) out.write_line("  " + address_text(w.address) + "  " + word_digits(w.word));
+  out.write_line("Words that no instruction encodes to: " +
+                 (s.invalid.empty() ? std::string("none") : std::to_string(s.invalid.size())));
+  for (const InvalidWord& w : s.invalid)
+    out.write_line("  " + address_text(w.address) + "  " + word_digits(w.word));
   out.write_line("");
   const CallDepth& stack = s.stack;
   if (stack.recursive) {
-    out.write_line("Call stack: recursive (the routine at " + address_text(stack.recursive_routine) +
+    out.write_line("Call stack: recursive (the routine at " +
+                   address_text(stack.recursive_routine) +
                    " is on a cycle of calls); its depth has no bound");
   } else {
-    out.write_line("Call stack: at most " + std::to_string(*stack.worst_case) + " deep: " +
-                   std::to_string(stack.main_program) + " in the main program from 000, 1 for the interrupt, " +
+    out.write_line("Call stack: at most " + std::to_string(*stack.worst_case) +
+                   " deep: " + std::to_string(stack.main_program) +
+                   " in the main program from 000, 1 for the interrupt, " +
                    std::to_string(stack.interrupt) + " in the interrupt routine from 3FF");
   }
 }
@@ -44,24 +49,31 @@ void write_text_report(const std::string& path, const ImageSummary& s, TextWrite
 void write_json_report(const ImageSummary& s, TextWriter& out) {
   out.write_line("{");
   out.write_line("  \"words_used\": " + std::to_string(s.words_used) + ",");
-  out.write_line("  \"last_address\": " + (s.last_address ? "\"" + address_text(*s.last_address) + "\"" : std::string("null")) + ",");
+  out.write_line(
+      "  \"last_address\": " +
+      (s.last_address ? "\"" + address_text(*s.last_address) + "\"" : std::string("null")) + ",");
   out.write_line("  \"words_free\": " + std::to_string(s.words_free) + ",");
   out.write_line("  \"instructions\": {");
   for (std::size_t i = 0; i < kInstructions.size(); ++i) {
-    out.write_line("    \"" + std::string(kInstructions[i].name) + "\": " + std::to_string(s.instruction_counts[i]) +
+    out.write_line("    \"" + std::string(kInstructions[i].name) +
+                   "\": " + std::to_string(s.instruction_counts[i]) +
                    (i + 1 < kInstructions.size() ? "," : ""));
   }
   out.write_line("  },");
   out.write_text("  \"invalid_words\": [");
   for (std::size_t i = 0; i < s.invalid.size(); ++i) {
-    out.write_text(std::string(i == 0 ? "" : ",") + "\n    {\"address\": \"" + address_text(s.invalid[i].address) +
-                   "\", \"word\": \"" + word_digits(s.invalid[i].word) + "\"}");
+    out.write_text(std::string(i == 0 ? "" : ",") + "\n    {\"address\": \"" +
+                   address_text(s.invalid[i].address) + "\", \"word\": \"" +
+                   word_digits(s.invalid[i].word) + "\"}");
   }
   out.write_line(s.invalid.empty() ? "]," : "\n  ],");
-  out.write_line("  \"max_call_depth\": " + (s.stack.worst_case ? std::to_string(*s.stack.worst_case) : std::string("null")) + ",");
+  out.write_line("  \"max_call_depth\": " +
+                 (s.stack.worst_case ? std::to_string(*s.stack.worst_case) : std::string("null")) +
+                 ",");
   out.write_line(std::string("  \"recursive\": ") + (s.stack.recursive ? "true" : "false") + ",");
   out.write_line("  \"memory_map\": [");
-  for (std::size_t r = 0; r < s.map.size(); ++r) out.write_line("    \"" + s.map[r] + "\"" + (r + 1 < s.map.size() ? "," : ""));
+  for (std::size_t r = 0; r < s.map.size(); ++r)
+    out.write_line("    \"" + s.map[r] + "\"" + (r + 1 < s.map.size() ? "," : ""));
   out.write_line("  ]");
   out.write_line("}");
 }

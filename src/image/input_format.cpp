@@ -4,16 +4,21 @@
 
 namespace vorel2 {
 
-ImageFormat chosen_format(const ParsedArguments& parsed, const std::string& option, const std::string& path) {
+ImageFormat chosen_format(const ParsedArguments& parsed, const std::string& option,
+                          const std::string& path) {
   if (const std::string* name = parsed.value(option)) {
     std::optional<ImageFormat> format = format_named(*name);
     if (!format) {
-      throw FatalError{kUsageCode, "unknown format '" + shown(*name) + "' for --" + option + " (known: " + format_list() + ")"};
+      throw FatalError{kUsageCode, "unknown format '" + shown(*name) + "' for --" + option +
+                                       " (known: " + format_list() + ")"};
     }
     return *format;
   }
   std::optional<ImageFormat> format = format_of_path(path);
-  if (!format) fail_input(path, 0, "unknown extension; name the format with --" + option + " (known: " + format_list() + ")");
+  if (!format)
+    fail_input(
+        path, 0,
+        "unknown extension; name the format with --" + option + " (known: " + format_list() + ")");
   return *format;
 }
 

@@ -23,7 +23,8 @@ std::map<std::size_t, std::string> read_labels_file(const std::string& path) {
   std::string line;
   if (!lines.next(line)) lines.fail("an empty file; a labels.txt is expected");
   if (line == "No labels were specified in the DVL file.") return labels;
-  if (line != "Table of addresses and their specified labels.") lines.fail("not a labels.txt (its title line is missing)");
+  if (line != "Table of addresses and their specified labels.")
+    lines.fail("not a labels.txt (its title line is missing)");
   while (lines.next(line)) {
     if (line.empty()) continue;
     // "AAA  label": three hex digits, two blanks, the label

@@ -19,7 +19,8 @@ int digit_value(char c, int radix);
 /// The value of `text`, every character a digit of `radix` (or "_" where
 /// `underscores` allows it, though not first); nothing for an empty or
 /// malformed text. Values above kNumberCap come back as kNumberCap.
-std::optional<std::uint64_t> parse_digits(std::string_view text, int radix, bool underscores = false);
+std::optional<std::uint64_t> parse_digits(std::string_view text, int radix,
+                                          bool underscores = false);
 
 /// True for a letter, digit or underscore.
 inline bool is_word_char(char c) {

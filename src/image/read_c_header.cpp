@@ -7,8 +7,8 @@
 #include "driver/text.h"
 #include "image/c_comments.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 
@@ -19,10 +19,13 @@ namespace {
 // with any of the suffixes u, l, ll in either case.
 std::optional<std::uint64_t> c_literal(std::string_view text) {
   std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == 'u' || text[end - 1] == 'U' || text[end - 1] == 'l' || text[end - 1] == 'L')) --end;
+  while (end > 0 && (text[end - 1] == 'u' || text[end - 1] == 'U' || text[end - 1] == 'l' ||
+                     text[end - 1] == 'L'))
+    --end;
   if (text.size() - end > 3) return std::nullopt;
   std::string_view digits = text.substr(0, end);
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return parse_digits(digits.substr(2), 16);
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+    return parse_digits(digits.substr(2), 16);
   if (digits.size() > 1 && digits[0] == '0') return parse_digits(digits.substr(1), 8);
   return parse_digits(digits, 10);
 }
@@ -98,11 +101,13 @@ class CArrayParser {
   void size(std::string_view text) {
     if (text.size() > 6 && text.substr(text.size() - 6) == "_WORDS") {
       for (const auto& [name, value] : macros_) {
-        if (name == text && value != std::uint64_t{1024}) lines_.fail(std::string(text) + " is not defined as 1024");
+        if (name == text && value != std::uint64_t{1024})
+          lines_.fail(std::string(text) + " is not defined as 1024");
       }
       return;
     }
-    if (c_literal(text) != std::uint64_t{1024}) lines_.fail("array size '" + shown(text) + "'; 1024 or a *_WORDS macro is read");
+    if (c_literal(text) != std::uint64_t{1024})
+      lines_.fail("array size '" + shown(text) + "'; 1024 or a *_WORDS macro is read");
   }
 
   void mark(char c) {

@@ -3,8 +3,8 @@
 // that memory_initialization_radix gives before it.
 #include "driver/text.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 
@@ -60,10 +60,8 @@ class CoefficientParser {
         image_.append(lines_.number(), *value);
         return;
       }
-      case kSkip:
-        return;
-      default:
-        lines_.fail("unexpected '" + shown(text) + "'");
+      case kSkip: return;
+      default: lines_.fail("unexpected '" + shown(text) + "'");
     }
   }
 
@@ -85,7 +83,8 @@ class CoefficientParser {
     if (key_ == "memory_initialization_radix") {
       state_ = kValue;
     } else if (key_ == "memory_initialization_vector") {
-      if (radix_ == 0) lines_.fail("memory_initialization_vector before memory_initialization_radix");
+      if (radix_ == 0)
+        lines_.fail("memory_initialization_vector before memory_initialization_radix");
       if (vector_seen_) lines_.fail("a second memory_initialization_vector");
       vector_seen_ = true;
       state_ = kVector;

@@ -1,8 +1,8 @@
 // The decimal dump of pass 11: one number to a line, with blanks around it.
 #include "image/blank_words.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 

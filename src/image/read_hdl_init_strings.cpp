@@ -41,12 +41,15 @@ class InitStrings {
   explicit InitStrings(TextLines& lines) : lines_(lines) {}
 
   void line(std::string_view text) {
-    for (std::size_t at = text.find("INIT"); at != std::string_view::npos; at = text.find("INIT", at + 1)) {
+    for (std::size_t at = text.find("INIT"); at != std::string_view::npos;
+         at = text.find("INIT", at + 1)) {
       if (at > 0 && is_word_char(text[at - 1])) continue;
       bool parity = text.substr(at + 4, 2) == "P_";
       std::size_t index_at = at + (parity ? 6 : 5);
       if (!parity && text.substr(at + 4, 1) != "_") continue;
-      if (index_at + 2 > text.size() || !is_upper_hex(text[index_at]) || !is_upper_hex(text[index_at + 1])) continue;
+      if (index_at + 2 > text.size() || !is_upper_hex(text[index_at]) ||
+          !is_upper_hex(text[index_at + 1]))
+        continue;
       if (index_at + 2 < text.size() && is_word_char(text[index_at + 2])) continue;
       int index = digit_value(text[index_at], 16) * 16 + digit_value(text[index_at + 1], 16);
       if (index >= (parity ? kParityBlocks : kDataBlocks)) continue;
@@ -65,7 +68,8 @@ class InitStrings {
       const std::string& data = data_[a / 16].digits;
       const std::string& parity = parity_[a / 128].digits;
       std::size_t i = a % 16, j = a % 128;
-      std::uint32_t low = static_cast<std::uint32_t>(std::stoul(data.substr(kDigits - 4 * (i + 1), 4), nullptr, 16));
+      std::uint32_t low = static_cast<std::uint32_t>(
+          std::stoul(data.substr(kDigits - 4 * (i + 1), 4), nullptr, 16));
       int digit = digit_value(parity[kDigits - 1 - j / 2], 16);
       std::uint32_t high = static_cast<std::uint32_t>(j % 2 == 0 ? digit & 3 : digit >> 2);
       memory.store_word(a, high << 16 | low);
@@ -80,14 +84,16 @@ class InitStrings {
     Block& block = parity ? parity_[index] : data_[index];
     if (!block.digits.empty() && block.digits != digits) {
       lines_.fail(std::string(parity ? "INITP_" : "INIT_") + hex2_text(index) +
-                  " given again with other digits (first on line " + std::to_string(block.line) + ")");
+                  " given again with other digits (first on line " + std::to_string(block.line) +
+                  ")");
     }
     if (block.digits.empty()) block = {std::move(digits), lines_.number()};
   }
 
   void need(const Block& block, const char* name, int index) const {
     if (block.digits.empty()) {
-      fail_input(lines_.path(), 0, std::string("no ") + name + hex2_text(index) + " string of 64 hex digits");
+      fail_input(lines_.path(), 0,
+                 std::string("no ") + name + hex2_text(index) + " string of 64 hex digits");
     }
   }
 

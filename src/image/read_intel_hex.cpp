@@ -4,15 +4,16 @@
 
 #include "driver/text.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 
 namespace vorel2 {
 namespace {
 
-constexpr int kData = 0, kEndOfFile = 1, kSegment = 2, kStartSegment = 3, kLinear = 4, kStartLinear = 5;
+constexpr int kData = 0, kEndOfFile = 1, kSegment = 2, kStartSegment = 3, kLinear = 4,
+              kStartLinear = 5;
 
 // The bytes of one record line, checked for form, length and checksum.
 std::vector<std::uint8_t> record_bytes(std::string_view text, TextLines& lines) {
@@ -26,12 +27,14 @@ std::vector<std::uint8_t> record_bytes(std::string_view text, TextLines& lines) 
     bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
   }
   if (bytes.size() < 5) lines.fail("a record is shorter than 5 bytes");
-  if (bytes.size() != std::size_t{bytes[0]} + 5) lines.fail("the record's length does not match its byte count");
+  if (bytes.size() != std::size_t{bytes[0]} + 5)
+    lines.fail("the record's length does not match its byte count");
   unsigned sum = 0;
   for (std::uint8_t b : bytes) sum += b;
   if (sum % 256 != 0) {
     unsigned expected = (256 - (sum - bytes.back()) % 256) % 256;
-    lines.fail("bad checksum " + hex2_text(bytes.back()) + " (the record's bytes give " + hex2_text(expected) + ")");
+    lines.fail("bad checksum " + hex2_text(bytes.back()) + " (the record's bytes give " +
+               hex2_text(expected) + ")");
   }
   return bytes;
 }
@@ -51,25 +54,23 @@ class IntelHexReader {
     const std::uint8_t* data = bytes.data() + 4;
     switch (bytes[3]) {
       case kData:
-        if (count % 3 != 0) lines_.fail("a data record of " + std::to_string(count) + " bytes (words have 3)");
+        if (count % 3 != 0)
+          lines_.fail("a data record of " + std::to_string(count) + " bytes (words have 3)");
         for (std::size_t i = 0; i < count; i += 3) {
-          std::uint64_t word = std::uint64_t{data[i]} << 16 | std::uint64_t{data[i + 1]} << 8 | data[i + 2];
+          std::uint64_t word =
+              std::uint64_t{data[i]} << 16 | std::uint64_t{data[i + 1]} << 8 | data[i + 2];
           image_.store(lines_.number(), base_ + offset + i / 3, word);
         }
         return;
-      case kEndOfFile:
-        ended_ = true;
-        return;
+      case kEndOfFile: ended_ = true; return;
       case kSegment:
       case kLinear:
         if (count != 2) lines_.fail("an extended address record must hold 2 bytes");
         base_ = (std::uint64_t{data[0]} << 8 | data[1]) << (bytes[3] == kSegment ? 4 : 16);
         return;
       case kStartSegment:
-      case kStartLinear:
-        return;  // a start address means nothing to a program memory
-      default:
-        lines_.fail("unknown record type " + hex2_text(bytes[3]));
+      case kStartLinear: return;  // a start address means nothing to a program memory
+      default: lines_.fail("unknown record type " + hex2_text(bytes[3]));
     }
   }
 

@@ -1,8 +1,8 @@
 // The MATLAB-syntax function of pass 10: the decimal numbers of its matrix,
 // in order. "%" comments and "..." continuations are passed over.
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 

@@ -5,8 +5,8 @@
 
 #include "driver/text.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 
@@ -105,12 +105,14 @@ class MifParser {
  private:
   Token take(const std::string& wanted) {
     Token token;
-    if (!tokens_.next(token)) tokens_.fail_at_end("the file ends where " + wanted + " should follow");
+    if (!tokens_.next(token))
+      tokens_.fail_at_end("the file ends where " + wanted + " should follow");
     return token;
   }
   void expect(const std::string& text, const std::string& wanted) {
     Token token = take(wanted);
-    if (upper_case(token.text) != text) tokens_.fail(token, quoted(token.text) + " where " + wanted + " should follow");
+    if (upper_case(token.text) != text)
+      tokens_.fail(token, quoted(token.text) + " where " + wanted + " should follow");
   }
 
   void header() {
@@ -133,12 +135,20 @@ class MifParser {
     if (name == "WIDTH" || name == "DEPTH") {
       std::optional<std::uint64_t> number = parse_digits(text, 10);
       if (!number) tokens_.fail(value, name + " must be a decimal number");
-      if (name == "WIDTH" && *number != 18) tokens_.fail(value, "WIDTH=" + shown(text) + "; (words have 18 bits; WIDTH=18 is read)");
-      if (name == "DEPTH" && *number != 1024) tokens_.fail(value, "DEPTH=" + shown(text) + "; (the memory holds 1024 words; DEPTH=1024 is read)");
+      if (name == "WIDTH" && *number != 18)
+        tokens_.fail(value, "WIDTH=" + shown(text) + "; (words have 18 bits; WIDTH=18 is read)");
+      if (name == "DEPTH" && *number != 1024)
+        tokens_.fail(
+            value, "DEPTH=" + shown(text) + "; (the memory holds 1024 words; DEPTH=1024 is read)");
       (name == "WIDTH" ? width_ : depth_) = static_cast<int>(*number);
     } else if (name == "ADDRESS_RADIX" || name == "DATA_RADIX") {
-      int radix = text == "BIN" ? 2 : text == "OCT" ? 8 : text == "DEC" || text == "UNS" ? 10 : text == "HEX" ? 16 : 0;
-      if (radix == 0) tokens_.fail(value, "radix " + shown(value.text) + " (BIN, OCT, DEC, UNS or HEX is read)");
+      int radix = text == "BIN"                    ? 2
+                  : text == "OCT"                  ? 8
+                  : text == "DEC" || text == "UNS" ? 10
+                  : text == "HEX"                  ? 16
+                                                   : 0;
+      if (radix == 0)
+        tokens_.fail(value, "radix " + shown(value.text) + " (BIN, OCT, DEC, UNS or HEX is read)");
       (name == "ADDRESS_RADIX" ? address_radix_ : data_radix_) = radix;
       if (name == "DATA_RADIX") signed_data_ = text == "DEC";
     } else {
@@ -148,7 +158,9 @@ class MifParser {
 
   std::uint64_t address(const Token& token) {
     std::optional<std::uint64_t> value = parse_digits(token.text, address_radix_);
-    if (!value) tokens_.fail(token, quoted(token.text) + " is no address of radix " + std::to_string(address_radix_));
+    if (!value)
+      tokens_.fail(
+          token, quoted(token.text) + " is no address of radix " + std::to_string(address_radix_));
     image_.check_address(token.line, *value);
     return *value;
   }
@@ -168,16 +180,19 @@ class MifParser {
     }
     expect(":", "':'");
     std::vector<std::uint64_t> words;
-    for (Token token = take("a word"); token.text != ";"; token = take("a word or ';'")) words.push_back(word(token));
+    for (Token token = take("a word"); token.text != ";"; token = take("a word or ';'"))
+      words.push_back(word(token));
     if (words.empty()) tokens_.fail(first, "an entry without words");
     store(first.line, from, to, first.text == "[", words);
   }
 
   // A range repeats its words over every address; a single address takes
   // its words one after another.
-  void store(long line, std::uint64_t from, std::uint64_t to, bool range, const std::vector<std::uint64_t>& words) {
+  void store(long line, std::uint64_t from, std::uint64_t to, bool range,
+             const std::vector<std::uint64_t>& words) {
     if (range) {
-      for (std::uint64_t a = from; a <= to; ++a) image_.store(line, a, words[(a - from) % words.size()]);
+      for (std::uint64_t a = from; a <= to; ++a)
+        image_.store(line, a, words[(a - from) % words.size()]);
     } else {
       for (std::size_t i = 0; i < words.size(); ++i) image_.store(line, from + i, words[i]);
     }
@@ -190,10 +205,13 @@ class MifParser {
       token = take("a word");
     }
     std::optional<std::uint64_t> value = parse_digits(token.text, data_radix_);
-    if (!value) tokens_.fail(token, quoted(token.text) + " is no word of radix " + std::to_string(data_radix_));
+    if (!value)
+      tokens_.fail(token,
+                   quoted(token.text) + " is no word of radix " + std::to_string(data_radix_));
     if (!negative || *value == 0) return *value;
     // Two's complement in 18 bits, as DEC data is read.
-    if (*value > 0x20000) tokens_.fail(token, "-" + shown(token.text) + " is below -131072 (words have 18 bits)");
+    if (*value > 0x20000)
+      tokens_.fail(token, "-" + shown(token.text) + " is below -131072 (words have 18 bits)");
     return 0x40000 - *value;
   }
 

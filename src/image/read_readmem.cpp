@@ -2,8 +2,8 @@
 #include "image/blank_words.h"
 #include "image/c_comments.h"
 #include "image/format_readers.h"
-#include "image/image_error.h"
 #include "image/image_builder.h"
+#include "image/image_error.h"
 #include "image/number_text.h"
 #include "image/text_lines.h"
 

@@ -36,7 +36,8 @@ fs::path on_path(const std::string& program) {
 
 std::string installed_template_folder(const std::string& executable) {
   if (executable.empty()) return "";
-  fs::path program = executable.find('/') == std::string::npos ? on_path(executable) : fs::path(executable);
+  fs::path program =
+      executable.find('/') == std::string::npos ? on_path(executable) : fs::path(executable);
   if (program.empty()) return "";
   std::error_code error;
   fs::path real = fs::canonical(program, error);
@@ -44,7 +45,8 @@ std::string installed_template_folder(const std::string& executable) {
   return (real.parent_path().parent_path() / "share" / "vorel2" / "templates").string();
 }
 
-std::string find_template_folder(const TemplatePlaces& places, const std::vector<std::string>& names) {
+std::string find_template_folder(const TemplatePlaces& places,
+                                 const std::vector<std::string>& names) {
   std::vector<std::string> folders;
   if (places.given) {
     folders.push_back(*places.given);
@@ -60,7 +62,8 @@ std::string find_template_folder(const TemplatePlaces& places, const std::vector
   std::string wanted, searched;
   for (const std::string& name : names) wanted += (wanted.empty() ? "" : ", ") + name;
   for (const std::string& folder : folders) searched += (searched.empty() ? "" : ", ") + folder;
-  throw FatalError{kBadInputCode, "no folder holds the templates " + wanted + " (searched: " + searched + ")"};
+  throw FatalError{kBadInputCode,
+                   "no folder holds the templates " + wanted + " (searched: " + searched + ")"};
 }
 
 }  // namespace vorel2

@@ -11,15 +11,16 @@
 namespace vorel2 {
 
 struct TemplatePlaces {
-  std::optional<std::string> given;  ///< -T DIR: then only that folder
-  std::string source_folder;         ///< the folder of the input
+  std::optional<std::string> given;        ///< -T DIR: then only that folder
+  std::string source_folder;               ///< the folder of the input
   std::optional<std::string> environment;  ///< $VOREL2_TEMPLATES
-  std::string executable;            ///< the program's path, argv[0]
+  std::string executable;                  ///< the program's path, argv[0]
 };
 
 /// The first folder that holds every one of `names`. Throws the FatalError
 /// of image_error.h naming the places searched when none does.
-std::string find_template_folder(const TemplatePlaces& places, const std::vector<std::string>& names);
+std::string find_template_folder(const TemplatePlaces& places,
+                                 const std::vector<std::string>& names);
 
 /// The folder of share/vorel2/templates beside `executable` (found on the
 /// PATH when it names no folder), or empty.

@@ -9,8 +9,13 @@ void write_intel_hex(const ProgramMemory& memory, TextWriter& out) {
   for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
     std::uint32_t word = memory.word(a);
     // count, address (the word's), type 00, three bytes of the word
-    std::array<unsigned, 7> bytes = {3, static_cast<unsigned>(a >> 8), static_cast<unsigned>(a & 0xFF), 0,
-                                     word >> 16, (word >> 8) & 0xFF, word & 0xFF};
+    std::array<unsigned, 7> bytes = {3,
+                                     static_cast<unsigned>(a >> 8),
+                                     static_cast<unsigned>(a & 0xFF),
+                                     0,
+                                     word >> 16,
+                                     (word >> 8) & 0xFF,
+                                     word & 0xFF};
     unsigned sum = 0;
     out.write_text(":");
     for (unsigned b : bytes) {

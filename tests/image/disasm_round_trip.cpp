@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "driver/text_file.h"
 #include "driver/run_assembler.h"
+#include "driver/text_file.h"
 #include "image/disassembly.h"
 #include "image/image_reader.h"
 #include "random_images.h"
@@ -46,10 +46,12 @@ int main(int argc, char** argv) {
   fs::path templates = fs::absolute(argv[1]);
   std::uint64_t seed = std::stoull(argv[2]), count = std::stoull(argv[3]);
   std::uint64_t first = argc > 4 ? std::stoull(argv[4]) : 0;
-  fs::path work = fs::temp_directory_path() / ("vorel2-round-trip-" + std::to_string(seed) + "-" + std::to_string(first));
+  fs::path work = fs::temp_directory_path() /
+                  ("vorel2-round-trip-" + std::to_string(seed) + "-" + std::to_string(first));
   fs::remove_all(work);
   fs::create_directories(work);
-  for (const char* name : {"ROM_form.coe", "ROM_form.v", "ROM_form.vhd"}) fs::copy_file(templates / name, work / name);
+  for (const char* name : {"ROM_form.coe", "ROM_form.v", "ROM_form.vhd"})
+    fs::copy_file(templates / name, work / name);
   fs::current_path(work);
   for (std::uint64_t index = first; index < first + count; ++index) {
     ProgramMemory image = test::random_image(seed, index);
@@ -64,8 +66,10 @@ int main(int argc, char** argv) {
       std::ofstream(work / "console.txt") << console;
       std::cerr << "FAIL: seed " << seed << " image " << index << ": vorel2 status " << status
                 << (back.memory ? "" : ", no image: " + back.error)
-                << (at >= 0 ? ", first difference at word " + std::to_string(at) : std::string()) << "\n"
-                << "  replay: disasm_round_trip " << argv[1] << " " << seed << " 1 " << index << "\n"
+                << (at >= 0 ? ", first difference at word " + std::to_string(at) : std::string())
+                << "\n"
+                << "  replay: disasm_round_trip " << argv[1] << " " << seed << " 1 " << index
+                << "\n"
                 << "  work folder kept: " << work.string() << "\n";
       return 1;
     }

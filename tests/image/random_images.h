@@ -28,8 +28,7 @@ inline std::uint32_t random_instruction(std::mt19937_64 &random) {
     // Fields outside the instruction's form (an address for RETURN) make a
     // word no instruction encodes to; such a draw is made again.
     std::uint32_t word = encode_word(d);
-    if (decode_word(word))
-      return word;
+    if (decode_word(word)) return word;
   }
 }
 
@@ -41,34 +40,30 @@ inline ProgramMemory random_image(std::uint64_t seed, std::uint64_t index) {
   std::mt19937_64 random(seed * 1000003 + index);
   ProgramMemory memory;
   switch (index % 50) {
-  case 7: {
-    for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
-      DecodedWord d;
-      d.instruction =
-          &kInstructions[random() % 2 == 0 ? 10 : 11]; // JUMP or CALL
-      d.conditional = random() % 2 == 0;
-      d.flag = static_cast<std::uint8_t>(random() % 4);
-      d.address = static_cast<std::uint16_t>((a * 389 + index) % 1024);
-      memory.store_word(a, encode_word(d));
+    case 7: {
+      for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
+        DecodedWord d;
+        d.instruction = &kInstructions[random() % 2 == 0 ? 10 : 11];  // JUMP or CALL
+        d.conditional = random() % 2 == 0;
+        d.flag = static_cast<std::uint8_t>(random() % 4);
+        d.address = static_cast<std::uint16_t>((a * 389 + index) % 1024);
+        memory.store_word(a, encode_word(d));
+      }
+      return memory;
     }
-    return memory;
-  }
-  case 13:
-    memory.store_word(ProgramMemory::kWords - 1, 0x3C001); // ENABLE INTERRUPT
-    return memory;
-  case 29:
-    return memory;
-  default:
-    break;
+    case 13:
+      memory.store_word(ProgramMemory::kWords - 1, 0x3C001);  // ENABLE INTERRUPT
+      return memory;
+    case 29: return memory;
+    default: break;
   }
   double zero_share = std::uniform_real_distribution<double>(0.0, 0.95)(random);
   std::size_t length = 1 + random() % ProgramMemory::kWords;
   for (std::size_t a = 0; a < length; ++a) {
-    bool zero =
-        std::uniform_real_distribution<double>(0.0, 1.0)(random) < zero_share;
+    bool zero = std::uniform_real_distribution<double>(0.0, 1.0)(random) < zero_share;
     memory.store_word(a, zero ? 0 : random_instruction(random));
   }
   return memory;
 }
 
-} // namespace vorel2::test
+}  // namespace vorel2::test
