@@ -4,7 +4,7 @@
 
 namespace vorel2 {
 
-void append_label_part(std::string& line, const std::string& label, int label_width) {
+void append_label_part(std::string& line, std::string_view label, int label_width) {
   if (label.empty()) {
     line.append(static_cast<std::size_t>(label_width + 2), ' ');
     return;
@@ -15,8 +15,8 @@ void append_label_part(std::string& line, const std::string& label, int label_wi
   line.append(": ");
 }
 
-void append_comment(std::string& line, const std::string& statement_text, int statement_width,
-                    const std::string& comment) {
+void append_comment(std::string& line, std::string_view statement_text, int statement_width,
+                    std::string_view comment) {
   if (comment.empty()) return;
   if (!statement_text.empty()) {
     int pad = statement_width + 1 - static_cast<int>(statement_text.size());

@@ -9,32 +9,38 @@
 namespace vorel2 {
 namespace {
 
-int length_of(const std::string& text) { return static_cast<int>(text.size()); }
+int length_of(std::string_view text) { return static_cast<int>(text.size()); }
 
-void append_operand(std::string& text, const char* separator, const std::string& operand) {
+void append_operand(std::string& text, const char* separator, std::string_view operand) {
   if (operand.empty()) return;
   text.append(separator);
   text.append(operand);
 }
 
 // The operand's value in brackets, where it is not written as itself.
-void append_value(std::string& text, const std::string& operand, const std::string& value) {
+void append_value(std::string& text, std::string_view operand, std::string_view value) {
   if (operand == value) return;
   text.push_back('[');
   text.append(value);
   text.push_back(']');
 }
 
-void make_display_texts(StatementRecord& s) {
-  s.formatted = s.instruction;
-  append_operand(s.formatted, " ", s.operand1);
-  append_operand(s.formatted, ", ", s.operand2);
+// The two display texts of a statement, in strings that the pass keeps from
+// record to record.
+struct DisplayTexts {
+  std::string formatted, logformat;
+};
 
-  s.logformat = s.instruction;
-  append_operand(s.logformat, " ", s.operand1);
-  append_value(s.logformat, s.operand1, s.op1_value);
-  append_operand(s.logformat, ", ", s.operand2);
-  append_value(s.logformat, s.operand2, s.op2_value);
+void make_display_texts(const StatementView& s, DisplayTexts& texts) {
+  texts.formatted.assign(s.instruction);
+  append_operand(texts.formatted, " ", s.operand1);
+  append_operand(texts.formatted, ", ", s.operand2);
+
+  texts.logformat.assign(s.instruction);
+  append_operand(texts.logformat, " ", s.operand1);
+  append_value(texts.logformat, s.operand1, s.op1_value);
+  append_operand(texts.logformat, ", ", s.operand2);
+  append_value(texts.logformat, s.operand2, s.op2_value);
 }
 
 // Returns formatted_width; leaves logformat_width in the run.
@@ -42,10 +48,13 @@ int write_display_texts(RunState& run) {
   int formatted_width = 0;
   InputFile pass4 = InputFile::open_for_reading("pass4.dat");
   TextWriter pass5 = TextWriter::open_for_writing("pass5.dat");
-  StatementRecord s;
+  StatementView s;
+  DisplayTexts texts;
   do {
     read_record(pass4, PassLayout::kPass4, s);
-    make_display_texts(s);
+    make_display_texts(s, texts);
+    s.formatted = texts.formatted;
+    s.logformat = texts.logformat;
     formatted_width = std::max(formatted_width, length_of(s.formatted));
     run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
     write_record(pass5, s, PassLayout::kPass5);
@@ -58,7 +67,7 @@ int write_display_texts(RunState& run) {
 void write_fmt_lines(RunState& run, int formatted_width) {
   InputFile pass5 = InputFile::open_for_reading("pass5.dat");
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
-  StatementRecord s;
+  StatementView s;
   std::string line;
   do {
     read_record(pass5, PassLayout::kPass5, s);

@@ -20,27 +20,31 @@ bool is_name_char(char c) {
 
 }  // namespace
 
+TextPieces statement_pieces(std::string_view label, std::string_view instruction,
+                            std::string_view operand1, std::string_view operand2,
+                            std::string_view comment) {
+  TextPieces text;
+  if (!label.empty()) {
+    text.add(label);
+    text.add(": ");
+  }
+  text.add(instruction);
+  if (!operand1.empty()) {
+    text.add(" ");
+    text.add(operand1);
+  }
+  if (!operand2.empty()) {
+    text.add(", ");
+    text.add(operand2);
+  }
+  text.add(comment);
+  return text;
+}
+
 std::string statement_text(std::string_view label, std::string_view instruction,
                            std::string_view operand1, std::string_view operand2,
                            std::string_view comment) {
-  std::string text;
-  text.reserve(label.size() + instruction.size() + operand1.size() +
-               operand2.size() + comment.size() + 5);
-  if (!label.empty()) {
-    text.append(label);
-    text.append(": ");
-  }
-  text.append(instruction);
-  if (!operand1.empty()) {
-    text.push_back(' ');
-    text.append(operand1);
-  }
-  if (!operand2.empty()) {
-    text.append(", ");
-    text.append(operand2);
-  }
-  text.append(comment);
-  return text;
+  return statement_pieces(label, instruction, operand1, operand2, comment).joined();
 }
 
 void write_pass_heading(TextWriter& console, std::string_view heading) {
@@ -69,9 +73,7 @@ std::string bits_to_hex5(std::string_view bits) {
     if (*it == '1') value += weight;
     weight <<= 1;
   }
-  std::string hex = hex_text(static_cast<long>(value));
-  if (hex.size() < 5) hex.insert(0, 5 - hex.size(), '0');
-  return hex;
+  return hex_text(static_cast<long>(value), 5);
 }
 
 bool check_address_text(TextWriter& console, std::string_view text) {

@@ -14,6 +14,10 @@ namespace vorel2 {
 std::string statement_text(std::string_view label, std::string_view instruction,
                            std::string_view operand1, std::string_view operand2,
                            std::string_view comment);
+/// The same in pieces that view the texts given.
+TextPieces statement_pieces(std::string_view label, std::string_view instruction,
+                            std::string_view operand1, std::string_view operand2,
+                            std::string_view comment);
 
 /// The heading block of a pass: an empty line, the heading, an empty line.
 void write_pass_heading(TextWriter& console, std::string_view heading);

@@ -5,20 +5,21 @@ namespace {
 
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
-std::string padded_hex(long value, std::size_t width) {
-  std::string digits = hex_text(static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL));
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return digits;
+// The value as an unsigned 16-bit number.
+long sixteen_bits(long value) {
+  return static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL);
 }
 
 }  // namespace
 
-std::string trim_blanks(std::string_view text) {
+std::string trim_blanks(std::string_view text) { return std::string(trim_blanks_view(text)); }
+
+std::string_view trim_blanks_view(std::string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && is_blank_or_tab(text[first])) ++first;
   while (last > first && is_blank_or_tab(text[last - 1])) --last;
-  return std::string(text.substr(first, last - first));
+  return text.substr(first, last - first);
 }
 
 std::string upper_case(std::string_view text) {
@@ -48,9 +49,15 @@ std::string hex_text(long value) {
   return std::string(reversed.rbegin(), reversed.rend());
 }
 
-std::string hex2_text(long value) { return padded_hex(value, 2); }
+std::string hex_text(long value, std::size_t width) {
+  std::string digits = hex_text(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
 
-std::string hex3_text(long value) { return padded_hex(value, 3); }
+std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
+
+std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
 
 std::string number_text(long value) {
   unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)

@@ -2,6 +2,7 @@
 // fixed-width hexadecimal and number texts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,16 @@ namespace vorel2 {
 
 /// The text without its leading and trailing blanks and TABs.
 std::string trim_blanks(std::string_view text);
+/// The same as a view into `text`.
+std::string_view trim_blanks_view(std::string_view text);
 /// Letters a to z become A to Z; nothing else changes.
 std::string upper_case(std::string_view text);
 /// Letters A to Z become a to z; nothing else changes.
 std::string lower_case(std::string_view text);
 /// Upper-case hexadecimal digits of a non-negative value, no leading zeros.
 std::string hex_text(long value);
+/// The same, extended on the left with "0" to at least `width` digits.
+std::string hex_text(long value, std::size_t width);
 /// The value as an unsigned 16-bit number, at least two hex digits.
 std::string hex2_text(long value);
 /// The value as an unsigned 16-bit number, at least three hex digits.

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/text.h"
+
 namespace vorel2 {
+
+std::string TextPieces::joined() const {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces()) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces()) text.append(piece);
+  return text;
+}
 
 // ---- TextWriter -------------------------------------------------------------
 
@@ -49,20 +60,8 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::write_number(long value) {
-  char digits[24];
-  int n = 0;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
-  do {
-    digits[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  char item[26];
-  int k = 0;
-  item[k++] = value < 0 ? '-' : ' ';
-  while (n > 0) item[k++] = digits[--n];
-  item[k++] = ' ';
-  write_text(std::string_view(item, static_cast<std::size_t>(k)));
+  write_text(number_text(value));
+  write_text(" ");
 }
 
 void TextWriter::write_number_line(long value) {
@@ -120,6 +119,7 @@ namespace {
 // Lines are searched with memchr: a byte loop would cost more than the
 // reading itself.
 const char* find_byte(const char* begin, const char* limit, char c) {
+  if (begin == limit) return limit;  // also before the first fill, with no buffer yet
   const void* found = std::memchr(begin, c, static_cast<std::size_t>(limit - begin));
   return found != nullptr ? static_cast<const char*>(found) : limit;
 }
@@ -139,6 +139,7 @@ InputFile InputFile::open_for_reading(const std::string& name) {
 InputFile::InputFile(InputFile&& other) noexcept
     : file_(other.file_),
       buffer_(std::move(other.buffer_)),
+      capacity_(other.capacity_),
       pos_(other.pos_),
       end_(other.end_),
       clean_end_(other.clean_end_),
@@ -153,7 +154,7 @@ InputFile::~InputFile() {
 
 void InputFile::find_unclean_byte(std::size_t from) {
   // A NUL is searched first: a Ctrl-Z ends the file, so only one matters.
-  const char* data = buffer_.data();
+  const char* data = buffer_.get();
   clean_end_ = static_cast<std::size_t>(find_first_of(data + from, data + end_, '\0', kCtrlZ) - data);
 }
 
@@ -162,16 +163,15 @@ bool InputFile::read_more() {
   if (ended_) return false;
   std::size_t kept = end_ - pos_;
   if (pos_ > 0) {
-    if (kept > 0) std::memmove(buffer_.data(), buffer_.data() + pos_, kept);
+    if (kept > 0) std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
     clean_end_ = clean_end_ >= pos_ ? clean_end_ - pos_ : 0;
     pos_ = 0;
     end_ = kept;
   }
   // A line longer than the buffer makes it grow, so that a whole record
   // always fits; the next read still gets half a buffer at least.
-  if (buffer_.size() < kBufferSize) buffer_.resize(kBufferSize);
-  if (kept > buffer_.size() / 2) buffer_.resize(2 * buffer_.size());
-  std::size_t n = os::read(file_, buffer_.data() + end_, buffer_.size() - end_);
+  if (capacity_ == 0 || kept > capacity_ / 2) grow();
+  std::size_t n = os::read(file_, buffer_.get() + end_, capacity_ - end_);
   if (n == 0) {
     ended_ = true;
     return false;
@@ -182,11 +182,19 @@ bool InputFile::read_more() {
   return true;
 }
 
+void InputFile::grow() {
+  std::size_t capacity = capacity_ == 0 ? kBufferSize : 2 * capacity_;
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  if (end_ > 0) std::memcpy(buffer.get(), buffer_.get(), end_);
+  buffer_ = std::move(buffer);
+  capacity_ = capacity;
+}
+
 std::size_t InputFile::find_line_ends(std::size_t count, std::size_t* ends) {
   std::size_t found = 0;
   std::size_t scan = pos_;
   while (found < count) {
-    const char* data = buffer_.data();
+    const char* data = buffer_.get();
     std::size_t cr = static_cast<std::size_t>(find_byte(data + scan, data + end_, '\r') - data);
     // A CR counts once the byte after it is known: a LF there belongs to it.
     if (cr < end_ && (cr + 1 < end_ || ended_)) {
@@ -205,11 +213,11 @@ std::size_t InputFile::find_line_ends(std::size_t count, std::size_t* ends) {
 }
 
 std::string_view InputFile::take_unclean_line(std::size_t stop) {
-  char* begin = buffer_.data() + pos_;
-  char* limit = buffer_.data() + stop;
+  char* begin = buffer_.get() + pos_;
+  char* limit = buffer_.get() + stop;
   char* ctrl_z = const_cast<char*>(find_byte(begin, limit, kCtrlZ));
   if (ctrl_z != limit) {
-    pos_ = static_cast<std::size_t>(ctrl_z - buffer_.data());  // at_end from now on
+    pos_ = static_cast<std::size_t>(ctrl_z - buffer_.get());  // at_end from now on
     limit = ctrl_z;
   } else {
     pos_ = stop == end_ ? stop : stop + 1;
@@ -221,11 +229,24 @@ std::string_view InputFile::take_unclean_line(std::size_t stop) {
 }
 
 void InputFile::read_lines(std::span<std::string_view> lines, std::size_t skip) {
+  // The common case in one sweep; nothing moves until every line is taken.
+  const std::size_t limit = clean_limit();
+  std::size_t pos = pos_;
+  std::size_t i = 0;
+  while (i < lines.size() && take_clean_line(pos, limit, skip, lines[i])) ++i;
+  if (i == lines.size()) {
+    pos_ = pos;
+    return;
+  }
+  read_lines_across_fills(lines, skip);
+}
+
+void InputFile::read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip) {
   if (lines.size() > kMaxLines) throw FatalError{FatalCode::kIllegalFunctionCall};
   if (clean_end_ < pos_) find_unclean_byte(pos_);
   std::size_t ends[kMaxLines];
   std::size_t found = find_line_ends(lines.size(), ends);
-  const char* data = buffer_.data();
+  const char* data = buffer_.get();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (pos_ == end_ || data[pos_] == kCtrlZ) throw FatalError{FatalCode::kInputPastEndOfFile};
     std::size_t stop = i < found ? ends[i] : end_;
@@ -262,8 +283,8 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
   line.clear();
   line_end = 0;
   while (!at_end()) {
-    const char* begin = buffer_.data() + pos_;
-    const char* limit = buffer_.data() + end_;
+    const char* begin = buffer_.get() + pos_;
+    const char* limit = buffer_.get() + end_;
     const char* stop = find_first_of(begin, limit, '\r', '\n');
     stop = find_byte(begin, stop, kCtrlZ);
     line.append(begin, stop);

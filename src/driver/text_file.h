@@ -3,6 +3,8 @@
 // CR LF ends a line, NUL bytes are dropped, Ctrl-Z ends the file).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -18,6 +20,26 @@ namespace vorel2 {
 /// Byte 26, which ends any file that is read: the bytes behind it are never
 /// seen.
 inline constexpr char kCtrlZ = 26;
+
+/// One text in pieces that view texts kept elsewhere: a line made of parts
+/// is written piece by piece, with no string of its own to build.
+class TextPieces {
+ public:
+  static constexpr std::size_t kMaxPieces = 8;
+  /// Appends a piece; throws kIndexOutOfRange beyond kMaxPieces.
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    if (count_ == kMaxPieces) throw FatalError{FatalCode::kIndexOutOfRange};
+    pieces_[count_++] = piece;
+  }
+  std::span<const std::string_view> pieces() const { return {pieces_.data(), count_}; }
+  /// The whole text as one string.
+  std::string joined() const;
+
+ private:
+  std::array<std::string_view, kMaxPieces> pieces_;
+  std::size_t count_ = 0;
+};
 
 /// Buffered writer of lines. On the console a line ends in LF; in a file it
 /// ends in CR LF. Nothing is flushed per line: the buffer goes out when full,
@@ -51,6 +73,10 @@ class TextWriter {
     write_text(text);
     write_text(line_end_);
   }
+  void write_line(const TextPieces& text) {
+    for (std::string_view piece : text.pieces()) write_text(piece);
+    write_text(line_end_);
+  }
   /// `size` bytes of room at the end of the buffer, for the caller to fill
   /// before the next write; nullptr when `size` exceeds the whole buffer
   /// (write_text takes such a text).
@@ -80,7 +106,7 @@ class TextWriter {
   void clear_terminal();
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kBufferSize = 1 << 18;
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
              std::string_view line_end);
   void spill(std::string_view text);
@@ -112,6 +138,9 @@ class InputFile {
 
   /// The most lines that one read_lines hands out.
   static constexpr std::size_t kMaxLines = 16;
+  /// The size of one read. Large reads cost the system less per byte; the
+  /// buffer grows beyond this only for a record that does not fit.
+  static constexpr std::size_t kBufferSize = 1 << 18;
 
   /// True when no byte is left, or when the next byte is Ctrl-Z.
   bool at_end() {
@@ -132,6 +161,16 @@ class InputFile {
   /// The same without the first `skip` characters of the line (all of them
   /// when it is shorter).
   void read_line(std::string& line, std::size_t skip);
+  /// The next line by the rules of read_line, without its first `skip`
+  /// characters, as a view into the buffer that stays valid until the next
+  /// read from this file.
+  std::string_view read_line_view(std::size_t skip) {
+    std::string_view line;
+    if (!take_clean_line(pos_, clean_limit(), skip, line)) {
+      read_lines_across_fills(std::span(&line, 1), skip);
+    }
+    return line;
+  }
   /// The next lines.size() lines (at most kMaxLines), by the rules of
   /// read_line and without their first `skip` characters, as views into the
   /// buffer: they stay valid until the next read from this file. Throws
@@ -144,11 +183,36 @@ class InputFile {
   void close();
 
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
   explicit InputFile(os::FileHandle file);
+  /// Where the lines that need no care end: at the first NUL or Ctrl-Z, and
+  /// one byte before the end of the data, so that the byte after a CR is
+  /// known.
+  std::size_t clean_limit() const { return std::min(clean_end_, end_ - 1); }
+  /// The common case, inline: the line at `pos` ends in a CR before `limit`.
+  /// Then it is the view `line`, and `pos` moves past the CR and a LF after
+  /// it; otherwise nothing changes and the result is false.
+  bool take_clean_line(std::size_t& pos, std::size_t limit, std::size_t skip,
+                       std::string_view& line) const {
+    if (pos >= limit) return false;
+    const char* data = buffer_.get();
+    const void* cr = std::memchr(data + pos, '\r', limit - pos);
+    if (cr == nullptr) return false;
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos;
+    std::size_t from = std::min(skip, size);
+    line = std::string_view(data + pos + from, size - from);
+    pos += size + 1;
+    if (data[pos] == '\n') ++pos;
+    return true;
+  }
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();
+  /// A buffer twice as large (the first one of kBufferSize), with the
+  /// buffered bytes.
+  void grow();
+  /// read_lines for lines that reach beyond the buffered bytes or hold a NUL
+  /// or a Ctrl-Z.
+  void read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip);
   /// Finds the offsets of the CRs that end the next `count` lines, reading
   /// more until they and the byte after the last one are in the buffer, or
   /// the file ends. Returns how many it found.
@@ -160,7 +224,8 @@ class InputFile {
   void find_unclean_byte(std::size_t from);
 
   os::FileHandle file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // not zeroed: read() fills it
+  std::size_t capacity_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   /// No NUL and no Ctrl-Z lies in [pos_, clean_end_) while clean_end_ >=

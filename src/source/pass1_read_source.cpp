@@ -11,8 +11,10 @@ void read_source(RunState& run, InputFile& source) {
   run.console.write_line("");
 
   TextWriter pass1 = TextWriter::open_for_writing("pass1.dat");
+  std::string line;
   do {
-    std::string line = read_source_line(source);
+    char line_end;
+    source.read_through_line_end(line, line_end);
     if (line.empty()) continue;
     run.console.write_line(line);
     write_record(pass1, split_statement(line), PassLayout::kPass1);

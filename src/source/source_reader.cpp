@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 #include "driver/text.h"
 
 namespace vorel2 {
@@ -15,36 +17,34 @@ std::string read_source_line(InputFile& file) {
   return read_source_line(file, line_end);
 }
 
-StatementRecord split_statement(const std::string& line) {
-  StatementRecord record;
-  std::string rest = line;
+StatementView split_statement(std::string_view line) {
+  StatementView record;
+  std::string_view rest = line;
 
   std::size_t semicolon = rest.find(';');
-  if (semicolon != std::string::npos) {
+  if (semicolon != std::string_view::npos) {
     record.comment = rest.substr(semicolon);
-    rest.erase(semicolon);
+    rest = rest.substr(0, semicolon);
   }
 
   std::size_t colon = rest.find(':');
-  if (colon != std::string::npos) {
-    record.label = trim_blanks(std::string_view(rest).substr(0, colon));
-    rest.erase(0, colon + 1);
+  if (colon != std::string_view::npos) {
+    record.label = trim_blanks_view(rest.substr(0, colon));
+    rest = rest.substr(colon + 1);
   }
 
-  // The appended blank makes sure the instruction always ends somewhere.
-  rest = trim_blanks(rest) + ' ';
-  std::size_t s = rest.find(' ');
-  std::size_t t = rest.find('\t');
-  if (t != std::string::npos && t < s) s = t;
-  record.instruction = rest.substr(0, s);
-  rest = trim_blanks(std::string_view(rest).substr(s + 1));
+  // The instruction ends at the first blank or TAB, or with the text.
+  rest = trim_blanks_view(rest);
+  std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+  record.instruction = rest.substr(0, end);
+  rest = trim_blanks_view(rest.substr(std::min(end + 1, rest.size())));
 
   std::size_t comma = rest.find(',');
-  if (comma != std::string::npos) {
-    record.operand1 = trim_blanks(std::string_view(rest).substr(0, comma));
-    record.operand2 = trim_blanks(std::string_view(rest).substr(comma + 1));
+  if (comma != std::string_view::npos) {
+    record.operand1 = trim_blanks_view(rest.substr(0, comma));
+    record.operand2 = trim_blanks_view(rest.substr(comma + 1));
   } else {
-    record.operand1 = std::move(rest);
+    record.operand1 = rest;
   }
   return record;
 }

@@ -17,8 +17,8 @@ std::string read_source_line(InputFile& file);
 /// or 0 when the file ended first), so that a reader can count lines.
 std::string read_source_line(InputFile& file, char& line_end);
 
-/// label, instruction, operand1, operand2 and comment of one source line;
-/// nothing is judged and no letter case is changed.
-StatementRecord split_statement(const std::string& line);
+/// label, instruction, operand1, operand2 and comment of one source line, as
+/// views into it; nothing is judged and no letter case is changed.
+StatementView split_statement(std::string_view line);
 
 }  // namespace vorel2

@@ -14,6 +14,17 @@ struct StatementRecord {
       op1_value, operand2, op2_value, comment;
 };
 
+/// The same fields as views into texts that someone else keeps: a source
+/// line, a reader's buffer, a pass's own strings. A pass that only passes a
+/// field on, or reads it, needs no copy of its text.
+struct StatementView {
+  std::string_view address, label, formatted, logformat, instruction, operand1,
+      op1_value, operand2, op2_value, comment;
+};
+
+/// Views of all fields of `record`.
+StatementView view_of(const StatementRecord& record);
+
 /// The field layouts of "pass1.dat" to "pass5.dat".
 enum class PassLayout {
   kPass1,  // label, instruction, operand1, operand2, comment
@@ -26,14 +37,20 @@ enum class PassLayout {
 /// Writes the 12-character tag and the value as one line.
 void write_field(TextWriter& file, std::string_view tag, std::string_view value);
 
+void write_record(TextWriter& file, const StatementView& record, PassLayout layout);
 void write_record(TextWriter& file, const StatementRecord& record, PassLayout layout);
 /// Reads a whole record in the layout's field order into `record`, reusing
 /// the storage of its fields; the fields that the layout does not hold are
 /// emptied. A field line's tag is not compared.
 void read_record(InputFile& file, PassLayout layout, StatementRecord& record);
+/// The same as views into the reader's buffer, valid until the next read from
+/// `file`.
+void read_record(InputFile& file, PassLayout layout, StatementView& record);
 
 /// The statement as passes 2 to 4 echo it: statement_text of its label,
 /// instruction, operands and comment.
-std::string statement_text(const StatementRecord& record);
+/// The pieces view the record, which must outlive them; the console writes
+/// them as one line without a string of their own.
+TextPieces statement_text(const StatementRecord& record);
 
 }  // namespace vorel2

@@ -9,8 +9,8 @@ ROOT=${2:?usage: <script> <vorel2> <repo-root>}
 RUN_LIMIT=${RUN_LIMIT:-900}   # seconds a run may take before it counts as hung
 FAILED=0
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorel2-faults.XXXXXX")
-SAVED=$(mktemp -d "${TMPDIR:-/tmp}/vorel2-saved.XXXXXX")
+WORK=$(mktemp -d -t vorel2-faults.XXXXXX)
+SAVED=$(mktemp -d -t vorel2-saved.XXXXXX)
 cleanup() { [[ -n ${KEEP:-} ]] && { echo "kept $WORK" >&2; return; }; chmod -R u+w "$WORK" 2>/dev/null; rm -rf "$WORK" "$SAVED"; }
 trap cleanup EXIT
 cd "$WORK" || exit 1

@@ -1,53 +1,17 @@
 // Whole runs in-process: each run starts from fresh tables, so runs can be
 // repeated (as a fuzzer does) without one leaking into the next.
-#include "driver/run_assembler.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "temp_dir.h"
+#include "in_process_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class InProcessRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = vorel2::test_support::make_temp_dir("run");
-    fs::current_path(dir_);
-    write("ROM_form.coe", "memory_initialization_radix=16;\n");
-    write("ROM_form.vhd", "{begin template}\n-- {name} {00}\n");
-    write("ROM_form.v", "{begin template}\n// {name} {00}\n");
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
-  static void write(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  static std::string read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static int run(const std::string& tail, std::string* console_text) {
-    vorel2::TextWriter console = vorel2::TextWriter::capture(console_text);
-    return vorel2::run_assembler(tail, console);
-  }
-
- private:
-  fs::path previous_;
-  fs::path dir_;
-};
+using vorel2::InProcessRun;
 
 TEST_F(InProcessRun, RepeatedRunsGiveIdenticalResults) {
   write("prog.dvl", "start: LOAD s00, 05 ; go\nJUMP start\n");

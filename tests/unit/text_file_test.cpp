@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -52,10 +54,7 @@ TEST(WriteNumber, MixedLineHasTwoBlanksOnEachSideAndNumberLineEnds) {
 // Files in a fresh temporary directory, removed afterwards.
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = test_support::make_temp_dir("text"); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
 
   std::string make_file(const std::string& name, const std::string& bytes) const {
     std::ofstream out(path(name), std::ios::binary);
@@ -76,7 +75,7 @@ class TextFileTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"vorel2-text"};
 };
 
 TEST_F(TextFileTest, WrittenLinesEndInCrLfAndNothingFollowsTheLast) {
@@ -177,10 +176,10 @@ TEST_F(TextFileTest, ReadLineWithSkipLeavesOutTheFirstCharactersAfterDroppingNul
     }
     EXPECT_EQ(c.lines, lines) << "bytes \"" << c.bytes << "\"";
   }
-  // Lines that run across the end of a 64 KiB fill.
+  // Lines that run across the end of a fill.
   std::string bytes;
   std::vector<std::string> expected;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; bytes.size() < 3 * InputFile::kBufferSize; ++i) {
     std::string value(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
     bytes += "  OP2 VALUE-" + value + "\r\n";
     expected.push_back(value);
@@ -214,19 +213,68 @@ TEST_F(TextFileTest, NulAndCtrlZAreSeenInEveryPlaceOfALine) {
   }
 }
 
+TEST_F(TextFileTest, ReadLinesKeepsEveryLineOfARecordInViewAcrossFillsAndGrowth) {
+  // Records of three lines, the values long enough that records straddle
+  // every fill, and one record longer than the whole buffer.
+  constexpr std::size_t kFill = InputFile::kBufferSize;
+  std::string bytes;
+  std::vector<std::string> values;
+  for (std::size_t i = 0; bytes.size() < 3 * kFill; ++i) {
+    std::string value(i % 1000, static_cast<char>('a' + i % 26));
+    if (i == 7) value = std::string(kFill + 10, 'L');
+    bytes += "  OP1 VALUE-" + value + "\r\n";
+    values.push_back(value);
+  }
+  while (values.size() % 3 != 0) {
+    bytes += "  OP1 VALUE-end\r\n";
+    values.push_back("end");
+  }
+  InputFile file = InputFile::open_for_reading(make_file("records.txt", bytes));
+  for (std::size_t r = 0; r < values.size(); r += 3) {
+    std::string_view record[3];
+    file.read_lines(record, 12);
+    for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(values[r + k], record[k]) << "line " << r + k;
+  }
+  EXPECT_TRUE(file.at_end());
+}
+
+TEST_F(TextFileTest, ReadLinesCleansEachLineOfARecordAndStopsAtCtrlZ) {
+  std::string_view record[3];
+  InputFile nul = InputFile::open_for_reading(make_file("nul.txt", "a\0b\r\n\0\r\nc\0\0\r\n"s));
+  nul.read_lines(record, 0);
+  EXPECT_EQ("ab", record[0]);
+  EXPECT_EQ("", record[1]);
+  EXPECT_EQ("c", record[2]);
+  EXPECT_TRUE(nul.at_end());
+
+  // The file ends at the Ctrl-Z: the third line of the record has nothing.
+  InputFile z = InputFile::open_for_reading(make_file("z.txt", "one\r\ntw\x1Ao\r\nthree\r\n"));
+  try {
+    z.read_lines(record, 0);
+    ADD_FAILURE() << "a record cut by Ctrl-Z was read whole";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(FatalCode::kInputPastEndOfFile, e.code);
+  }
+  InputFile z2 = InputFile::open_for_reading(make_file("z2.txt", "one\r\ntw\x1Ao\r\n"));
+  z2.read_lines(std::span(record, 2), 0);
+  EXPECT_EQ("one", record[0]);
+  EXPECT_EQ("tw", record[1]);
+  EXPECT_TRUE(z2.at_end());
+}
+
 TEST_F(TextFileTest, CrAtTheEndOfABufferStillSwallowsTheLfThatFollows) {
-  // The reader fills 64 KiB at a time; a CR LF split across two fills must
-  // still be one line end.
-  for (std::size_t before : {std::size_t{65535}, std::size_t{65534}, std::size_t{65536}}) {
+  // A CR LF split across two fills must still be one line end.
+  constexpr std::size_t kFill = InputFile::kBufferSize;
+  for (std::size_t before : {kFill - 1, kFill - 2, kFill}) {
     std::string first(before, 'a');
     std::vector<std::string> lines = read_lines(first + "\r\nb\r\n");
     ASSERT_EQ(2u, lines.size()) << "line of " << before;
     EXPECT_EQ(first, lines[0]);
     EXPECT_EQ("b", lines[1]);
   }
-  std::vector<std::string> lines = read_lines(std::string(65536, 'x') + "\x1A" "after");
+  std::vector<std::string> lines = read_lines(std::string(kFill, 'x') + "\x1A" "after");
   ASSERT_EQ(1u, lines.size());
-  EXPECT_EQ(65536u, lines[0].size());
+  EXPECT_EQ(kFill, lines[0].size());
 }
 
 TEST_F(TextFileTest, AtEndIsTrueAtTheEndAndBeforeCtrlZ) {

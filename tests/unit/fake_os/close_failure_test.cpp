@@ -3,45 +3,24 @@
 // only then), so the run must report it and not "VOREL2 successful.".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "driver/run_assembler.h"
 #include "fake_os/fake_os.h"
-#include "temp_dir.h"
+#include "in_process_run.h"
 
 namespace vorel2 {
 namespace {
 
-namespace fs = std::filesystem;
-
-class CloseFailure : public ::testing::Test {
+class CloseFailure : public InProcessRun {
  protected:
   void SetUp() override {
-    previous_ = fs::current_path();
-    fs::current_path(dir_.path());
-    write("ROM_form.coe", "memory_initialization_radix=16;\n");
-    write("ROM_form.vhd", "{begin template}\n-- {name} {00}\n");
-    write("ROM_form.v", "{begin template}\n// {name} {00}\n");
+    InProcessRun::SetUp();
     write("prog.dvl", "CONSTANT max, 10\nstart: LOAD s00, max ; go\nJUMP start\n");
   }
   void TearDown() override {
     fake_os::reset();
-    fs::current_path(previous_);
+    InProcessRun::TearDown();
   }
-
-  static void write(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  static int run(std::string* console_text) {
-    TextWriter console = TextWriter::capture(console_text);
-    return run_assembler("prog", console);
-  }
-
- private:
-  TempDir dir_{"vorel2-close"};
-  fs::path previous_;
 };
 
 const char kDiskFullReport[] =
@@ -53,7 +32,7 @@ const char kDiskFullReport[] =
 
 TEST_F(CloseFailure, TheDoubleRunsAWholeAssemblyWhenNothingFails) {
   std::string console;
-  EXPECT_EQ(run(&console), 0) << console;
+  EXPECT_EQ(run("prog", &console), 0) << console;
   EXPECT_NE(console.find("\nVOREL2 successful.\n"), std::string::npos) << console;
 }
 
@@ -67,7 +46,7 @@ TEST_F(CloseFailure, OfAnyOutputEndsTheRunWithItsCodeAndAFailureStatus) {
     fake_os::reset();
     fake_os::fail_close_of(output, FatalCode::kDiskFull);
     std::string console;
-    EXPECT_EQ(run(&console), 1) << output;
+    EXPECT_EQ(run("prog", &console), 1) << output;
     EXPECT_EQ(console.find("successful"), std::string::npos) << output << "\n" << console;
     ASSERT_GE(console.size(), sizeof kDiskFullReport - 1) << output;
     EXPECT_EQ(console.substr(console.size() - (sizeof kDiskFullReport - 1)), kDiskFullReport)

@@ -2,7 +2,6 @@
 // name of every open file, so that a planned failure finds its file.
 #include "fake_os/fake_os.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -115,17 +114,6 @@ bool is_directory(const std::string& name) {
   std::error_code ec;
   return fs::is_directory(name, ec);
 }
-
-std::string command_tail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail.push_back(' ');
-    tail.append(argv[i]);
-  }
-  return tail.substr(std::min(tail.size(), tail.find_first_not_of(' ')));
-}
-
-void prepare_process() {}
 
 }  // namespace os
 }  // namespace vorel2

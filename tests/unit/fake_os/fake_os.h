@@ -1,7 +1,8 @@
 // A test double of the OS layer: the real files of the working directory,
 // through the C++ standard library, with failures that a test plans ahead.
 // It replaces os_posix.cpp at link time, so the code under test is the
-// production code unchanged.
+// production code unchanged. The command line and process set-up of main()
+// are not part of a run and have no double.
 #pragma once
 
 #include <string>

@@ -23,7 +23,7 @@ struct SplitCase {
 };
 
 void expect_split(const SplitCase& c) {
-  StatementRecord r = split_statement(c.line);
+  StatementView r = split_statement(c.line);
   SCOPED_TRACE("line \"" + c.line + "\"");
   EXPECT_EQ(c.label, r.label);
   EXPECT_EQ(c.instruction, r.instruction);
@@ -128,12 +128,9 @@ TEST(SplitStatement, OnlyBlanksAndTabsAreTrimmed) {
 // Source files in a fresh temporary directory, removed afterwards.
 class SourceLineTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = vorel2::test_support::make_temp_dir("source"); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // Every line that read_source_line gives until the file is at its end.
   std::vector<std::string> lines_of(const std::string& bytes) {
-    std::string name = (dir_ / "prog.dvl").string();
+    std::string name = (dir_.path() / "prog.dvl").string();
     {
       std::ofstream out(name, std::ios::binary | std::ios::trunc);
       out << bytes;
@@ -146,7 +143,7 @@ class SourceLineTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path dir_;
+  TempDir dir_{"vorel2-source"};
 };
 
 TEST_F(SourceLineTest, LineEndsOfEveryKind) {
@@ -178,11 +175,12 @@ TEST_F(SourceLineTest, LineEndsOfEveryKind) {
 }
 
 TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
+  constexpr std::size_t kFill = InputFile::kBufferSize;
   std::string line;
-  for (int i = 0; i < 70000; ++i) line.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t i = 0; i < kFill + kFill / 4; ++i) line.push_back(static_cast<char>('a' + i % 26));
   EXPECT_EQ((std::vector<std::string>{line, "x"}), lines_of(line + "\nx"));
-  // A line end or a Ctrl-Z just before, at and after the end of a 64 KiB fill.
-  for (std::size_t before : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}}) {
+  // A line end or a Ctrl-Z just before, at and after the end of a fill.
+  for (std::size_t before : {kFill - 1, kFill, kFill + 1}) {
     std::string first(before, 'a');
     EXPECT_EQ((std::vector<std::string>{first, "b"}), lines_of(first + "\nb")) << before;
     EXPECT_EQ((std::vector<std::string>{first, ""}), lines_of(first + "\r\n")) << before;
@@ -194,7 +192,7 @@ TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
 
 TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {
   for (const std::string& bytes : {""s, "\x1A"s, "\x1A" "LOAD s00, 01\r\n"s}) {
-    std::string name = (dir_ / "empty.dvl").string();
+    std::string name = (dir_.path() / "empty.dvl").string();
     {
       std::ofstream out(name, std::ios::binary | std::ios::trunc);
       out << bytes;
