@@ -1,4 +1,5 @@
-// A fresh folder per test, removed afterwards, with whole-file helpers.
+// A fresh folder per test (the TempDir of the unit tests), removed
+// afterwards, with whole-file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,25 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
+
+#include "temp_dir.h"
 
 namespace vorel2::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::random_device seed;
-    path_ =
-        std::filesystem::temp_directory_path() / ("vorel2-image-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+  TempFolder() : dir_("image-test"), path_(dir_.path()) {}
 
   std::string path(const std::string& name) const { return (path_ / name).string(); }
   std::string write(const std::string& name, const std::string& bytes) const {
@@ -43,6 +34,7 @@ class TempFolder {
   }
 
  private:
+  TempDir dir_;
   std::filesystem::path path_;
 };
 
