@@ -16,6 +16,7 @@
 #include "image/disassembly.h"
 #include "image/image_reader.h"
 #include "random_images.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace vorel2;
@@ -46,10 +47,8 @@ int main(int argc, char** argv) {
   fs::path templates = fs::absolute(argv[1]);
   std::uint64_t seed = std::stoull(argv[2]), count = std::stoull(argv[3]);
   std::uint64_t first = argc > 4 ? std::stoull(argv[4]) : 0;
-  fs::path work = fs::temp_directory_path() /
-                  ("vorel2-round-trip-" + std::to_string(seed) + "-" + std::to_string(first));
-  fs::remove_all(work);
-  fs::create_directories(work);
+  // A folder of its own, so that batches and builds can run side by side.
+  fs::path work = test_support::make_temp_dir("round-trip");
   for (const char* name : {"ROM_form.coe", "ROM_form.v", "ROM_form.vhd"})
     fs::copy_file(templates / name, work / name);
   fs::current_path(work);
