@@ -1,6 +1,6 @@
 #include "image/blank_words.h"
 
-#include "image/number_text.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 

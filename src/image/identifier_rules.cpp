@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "driver/text.h"
-#include "image/number_text.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 namespace {

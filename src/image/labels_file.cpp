@@ -3,7 +3,7 @@
 #include "driver/text.h"
 #include "image/image_error.h"
 #include "image/input_bytes.h"
-#include "image/number_text.h"
+#include "image/text_scan.h"
 #include "image/text_lines.h"
 
 namespace vorel2 {

@@ -7,7 +7,7 @@
 #include "image/format_readers.h"
 #include "image/image_builder.h"
 #include "image/image_error.h"
-#include "image/number_text.h"
+#include "image/text_scan.h"
 #include "image/text_lines.h"
 
 namespace vorel2 {

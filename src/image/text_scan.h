@@ -1,5 +1,6 @@
-// Numbers as the image formats write them: digits of a radix, with a cap so
-// that a run of any length neither overflows nor passes as a small value.
+// Scanning the text of image files: numbers as the formats write them
+// (digits of a radix, with a cap so that a run of any length neither
+// overflows nor passes as a small value), word characters and blanks.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "image/number_text.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 
