@@ -4,17 +4,35 @@
 # memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests (built, and as sources for the Windows
 # build), the HDL and numeric tools that the interop tests drive (Icarus
-# Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images of
-# vorel2-image), and the MinGW-w64 cross
-# compiler and wine for the Windows build and its tests.
+# Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images
+# of vorel2-image), the MinGW-w64 cross
+# compiler and wine for the Windows build and its tests, and Vim and npm for
+# the editor tests. Then it installs, with npm and from its lockfile,
+# vscode-tmgrammar-test into editors/test-tools/node_modules.
 # Nothing is done when all are installed, so it is quick to run every time.
 # It installs only when run as root; otherwise it names what is missing (the
 # interop tests of a missing tool are then skipped).
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave srecord
+  iverilog ghdl verilator yosys octave srecord vim
   googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
+# A Node.js that brings its own npm (as some distributions of it do) needs no
+# Debian npm, which would conflict with it.
+command -v npm > /dev/null || packages+=(npm)
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# The grammar test tool, pinned by editors/test-tools/package-lock.json.
+install_editor_test_tools() {
+  if [[ -x $root/editors/test-tools/node_modules/.bin/vscode-tmgrammar-test ]]; then return; fi
+  if ! command -v npm > /dev/null; then
+    echo "install-test-deps: npm is missing, vscode-tmgrammar-test not installed"
+    return
+  fi
+  echo "install-test-deps: installing vscode-tmgrammar-test into editors/test-tools"
+  npm ci --prefix "$root/editors/test-tools" --no-audit --no-fund
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,11 +42,13 @@ done
 
 if [[ ${#missing[@]} == 0 ]]; then
   echo "install-test-deps: all test packages are installed"
+  install_editor_test_tools
   exit 0
 fi
 
 if [[ $(id -u) != 0 ]]; then
   echo "install-test-deps: not root, not installing: ${missing[*]}"
+  install_editor_test_tools
   exit 0
 fi
 
@@ -36,3 +56,4 @@ echo "install-test-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends "${missing[@]}"
+install_editor_test_tools

@@ -46,8 +46,8 @@ void make_display_texts(const StatementView& s, DisplayTexts& texts) {
 // Returns formatted_width; leaves logformat_width in the run.
 int write_display_texts(RunState& run) {
   int formatted_width = 0;
-  InputFile pass4 = InputFile::open_for_reading("pass4.dat");
-  TextWriter pass5 = TextWriter::open_for_writing("pass5.dat");
+  InputFile pass4 = InputFile::open_for_reading(run.work_file("pass4.dat"));
+  TextWriter pass5 = TextWriter::open_for_writing(run.work_file("pass5.dat"));
   StatementView s;
   DisplayTexts texts;
   do {
@@ -65,7 +65,7 @@ int write_display_texts(RunState& run) {
 }
 
 void write_fmt_lines(RunState& run, int formatted_width) {
-  InputFile pass5 = InputFile::open_for_reading("pass5.dat");
+  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
   StatementView s;
   std::string line;

@@ -41,7 +41,7 @@ void build_line(const RunState& run, const StatementRecord& s, const std::string
 
 void write_assembler_log(RunState& run) {
   write_pass_heading(run.console, "PASS 6 - Writing assembler log file '" + run.names.log_name + "'.");
-  InputFile pass5 = InputFile::open_for_reading("pass5.dat");
+  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
   TextWriter log = TextWriter::open_for_writing(run.names.log_name);
   write_header(run, log);
   StatementRecord s;

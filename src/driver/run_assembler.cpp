@@ -25,14 +25,6 @@ namespace {
 
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
-void write_banner(RunState& run) {
-  run.console.write_line("VOREL2  v" + run.version_text +
-                         ".      VOREL2 assembler project, 2026");
-  run.console.write_line("");
-  run.console.write_line("The assembler for VOREL2 Programmable State Machine");
-  run.console.write_line("");
-}
-
 void write_usage(TextWriter& console) {
   for (const char* line : {"  Program usage....", "", "  vorel2 <filename>[.dvl]", "",
                            "    where", "",
@@ -64,26 +56,11 @@ std::vector<std::string> old_files(const RunState& run) {
           n.hex_name,   n.dec_name,   n.vhd_name,  n.v_name,    n.m_name};
 }
 
-// On a case-insensitive file system, or through a hard link, an output name
-// can be the source or a template itself; removing it would destroy the
-// user's file, so such a run is refused before anything is removed.
-void refuse_outputs_that_are_inputs(const RunState& run, const std::vector<std::string>& outputs) {
-  std::vector<std::string> inputs = {run.source_name};
-  inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
-  for (const std::string& output : outputs) {
-    for (const std::string& input : inputs) {
-      if (!os::same_file(output, input)) continue;
-      throw FatalError{FatalCode::kInternalError,
-                       "ERROR - The output file '" + output + "' is the same file as '" + input +
-                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                           "        template. Please give the DVL file another name.\n"};
-    }
-  }
-}
-
 void remove_old_files(RunState& run) {
   std::vector<std::string> files = old_files(run);
-  refuse_outputs_that_are_inputs(run, files);
+  std::vector<std::string> inputs = {run.source_name};
+  inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
+  refuse_outputs_that_are_inputs(files, inputs);
   run.file_stage = FileStage::kCleanup;
   for (const std::string& name : files) os::delete_file(name);
 }
@@ -118,17 +95,47 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
   // An in-process caller may hand the tail as typed; the command line layer
   // has already removed its leading blanks.
   std::string command_tail = raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
+  if (command_tail == "--version") {
+    run.console.write_line("vorel2 " + run.version_text);
+    return 0;
+  }
   run.console.clear_terminal();
   write_banner(run);
-  if (command_tail.empty()) {
+  // "--help" asks for the usage text on purpose, so it is no usage error.
+  const bool help = command_tail == "--help";
+  if (command_tail.empty() || help) {
     write_usage(run.console);
     finish_run(run, false);
-    return kUsageStatus;
+    return help ? 0 : kUsageStatus;
   }
   return assemble(run, command_tail);
 }
 
 }  // namespace
+
+void write_banner(RunState& run) {
+  run.console.write_line("VOREL2  v" + run.version_text +
+                         ".      VOREL2 assembler project, 2026");
+  run.console.write_line("");
+  run.console.write_line("The assembler for VOREL2 Programmable State Machine");
+  run.console.write_line("");
+}
+
+// On a case-insensitive file system, or through a hard link, an output name
+// can be the source or a template itself; removing it would destroy the
+// user's file, so such a run is refused before anything is removed.
+void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
+                                    const std::vector<std::string>& inputs) {
+  for (const std::string& output : outputs) {
+    for (const std::string& input : inputs) {
+      if (!os::same_file(output, input)) continue;
+      throw FatalError{FatalCode::kInternalError,
+                       "ERROR - The output file '" + output + "' is the same file as '" + input +
+                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                           "        template. Please give the DVL file another name.\n"};
+    }
+  }
+}
 
 void write_memory_definitions(RunState& run) {
   run.file_stage = FileStage::kCoefficientTemplate;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "driver/run_state.h"
 #include "driver/text_file.h"
@@ -19,9 +20,18 @@ inline constexpr int kUsageStatus = 2;
 
 /// Runs the assembler on `command_tail` in the working directory, writing the
 /// console text to `console`. Returns the exit status: 0 after "VOREL2
-/// successful.", 1 after statement errors and fatal conditions, 2 after the
-/// usage text.
+/// successful." and after "--help" or "--version", 1 after statement errors
+/// and fatal conditions, 2 after the usage text of an empty tail.
 int run_assembler(const std::string& command_tail, TextWriter& console);
+
+/// The banner, the first lines of every console text.
+void write_banner(RunState& run);
+
+/// Throws FatalError kInternalError, with a report that names both, when one
+/// of `outputs` is the same file as one of `inputs`: the source and the
+/// templates are never removed or overwritten.
+void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
+                                    const std::vector<std::string>& inputs);
 
 /// Passes 7 to 11: the memory definitions made from ProgramMemory, each pass
 /// in the file stage of the template it reads.

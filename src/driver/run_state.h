@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "codegen/program_memory.h"
+#include "driver/check_observer.h"
 #include "driver/text_file.h"
 #include "source/constant_table.h"
 #include "symbols/label_table.h"
@@ -48,6 +50,31 @@ struct RunState {
   // Column widths measured by pass 5 and used by the log of pass 6.
   int label_width = 0;
   int logformat_width = 0;
+
+  // How a vorel2-asm run differs; vorel2 keeps the defaults.
+  /// The folder of the pass files and the listings; empty for the working
+  /// directory.
+  std::string work_dir;
+  /// The folder of the templates; empty for the working directory.
+  std::string template_dir;
+  /// A checking pass that finds an error goes on to its end, so that every
+  /// faulty statement of the pass is reported; the run stops after it.
+  bool all_errors = false;
+  /// Told about the statements of the checking passes; may be nullptr.
+  CheckObserver* observer = nullptr;
+  /// In all-errors mode, the error flag of the statements before the one
+  /// being checked, while error_found tells about this statement alone.
+  bool earlier_errors = false;
+
+  /// The path of a pass file or listing.
+  std::string work_file(std::string_view name) const { return in_folder(work_dir, name); }
+  /// The path of a template.
+  std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }
+
+ private:
+  static std::string in_folder(const std::string& folder, std::string_view name) {
+    return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
+  }
 };
 
 }  // namespace vorel2

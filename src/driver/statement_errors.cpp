@@ -24,4 +24,32 @@ void report_too_many(RunState& run, std::string_view what, int capacity) {
   run.error_found = true;
 }
 
+void blame(RunState& run, StatementField field) {
+  if (run.observer != nullptr) run.observer->blame(field);
+}
+
+void begin_statement(RunState& run) {
+  if (run.observer != nullptr) run.observer->statement_echoed();
+  if (run.all_errors) {
+    run.earlier_errors = run.earlier_errors || run.error_found;
+    run.error_found = false;
+  }
+}
+
+void end_statement(RunState& run) {
+  if (run.observer != nullptr) run.observer->statement_checked();
+  if (run.all_errors) {
+    run.error_found = run.earlier_errors || run.error_found;
+    run.earlier_errors = false;
+  }
+}
+
+bool pass_goes_on(const RunState& run, InputFile& input) {
+  return (!run.error_found || run.all_errors) && !input.at_end();
+}
+
+void begin_observed_pass(RunState& run, int pass) {
+  if (run.observer != nullptr) run.observer->pass_begins(pass);
+}
+
 }  // namespace vorel2

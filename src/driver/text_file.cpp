@@ -30,6 +30,10 @@ TextWriter TextWriter::console() {
   return TextWriter(os::standard_output(), false, nullptr, "\n");
 }
 
+TextWriter TextWriter::standard_error() {
+  return TextWriter(os::standard_error(), false, nullptr, "\n");
+}
+
 TextWriter TextWriter::capture(std::string* into) {
   return TextWriter(os::FileHandle{}, false, into, "\n");
 }

@@ -48,6 +48,8 @@ class TextWriter {
  public:
   /// Standard output.
   static TextWriter console();
+  /// Standard error, for diagnostics.
+  static TextWriter standard_error();
   /// An in-process console whose text is appended to *into.
   static TextWriter capture(std::string* into);
   /// Creates or replaces the file `name` (relative to the working directory).

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/fatal_code.h"
 
@@ -23,6 +24,8 @@ struct FileHandle {
 
 /// The standard output of the process; never closed by the system.
 FileHandle standard_output();
+/// The standard error of the process; never closed by the system.
+FileHandle standard_error();
 
 /// Opens an existing file for reading. A missing file is kFileNotFound where
 /// its directory exists and kPathNotFound where it does not; a directory is
@@ -59,7 +62,18 @@ bool is_directory(const std::string& name);
 /// wide-character command line rather than from argv).
 std::string command_tail(int argc, char** argv);
 
+/// The arguments after the program name, one text each, in UTF-8.
+std::vector<std::string> arguments(int argc, char** argv);
+
 /// Process-wide preparation for a command-line run.
 void prepare_process();
+/// Writing to a closed pipe (a reader such as head that has stopped) gives
+/// an error from write() instead of ending the process, so that the program
+/// can still remove what it has made.
+void report_closed_pipes();
+
+/// The path of the running program's own file, for the files installed
+/// beside it; empty when the system does not tell.
+std::string executable_path();
 
 }  // namespace vorel2::os

@@ -1,4 +1,5 @@
 // The OS layer on POSIX systems.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -64,6 +65,7 @@ FileHandle open_file(const std::string& name, int flags) {
 }  // namespace
 
 FileHandle standard_output() { return FileHandle{STDOUT_FILENO}; }
+FileHandle standard_error() { return FileHandle{STDERR_FILENO}; }
 
 FileHandle open_for_reading(const std::string& name) {
   FileHandle file = open_file(name, O_RDONLY);
@@ -141,8 +143,24 @@ std::string command_tail(int argc, char** argv) {
   return first == std::string::npos ? std::string() : tail.substr(first);
 }
 
+std::vector<std::string> arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
 // A file size limit must give an error from write(), not a silent kill by
 // SIGXFSZ.
 void prepare_process() { std::signal(SIGXFSZ, SIG_IGN); }
+
+void report_closed_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+std::string executable_path() {
+  // Linux names the program's file here; elsewhere the caller falls back on
+  // what it was started as.
+  std::string path(4096, '\0');
+  ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
+  path.resize(static_cast<std::size_t>(length));
+  return path;
+}
 
 }  // namespace vorel2::os

@@ -265,6 +265,10 @@ FileHandle standard_output() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_OUTPUT_HANDLE))};
 }
 
+FileHandle standard_error() {
+  return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_ERROR_HANDLE))};
+}
+
 FileHandle open_for_reading(const std::string& name) {
   // A folder is refused by CreateFileW itself (access denied), as it must be.
   return open_file(name, GENERIC_READ, OPEN_EXISTING);
@@ -388,8 +392,33 @@ std::string command_tail(int argc, char** argv) {
   return first == std::string::npos ? std::string() : tail.substr(first);
 }
 
+std::vector<std::string> arguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  int count = 0;
+  LPWSTR* wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide_args != nullptr) {
+    for (int i = 1; i < count; ++i) args.push_back(to_utf8(wide_args[i]));
+    LocalFree(wide_args);
+  } else {
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  }
+  return args;
+}
+
+// The program's own file, as the system names it.
+std::string executable_path() {
+  std::wstring path(32768, L'\0');
+  DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) return "";
+  path.resize(length);
+  return to_utf8(path);
+}
+
 // A drive without a medium must give an error code, not a dialog box that
 // waits for a click.
 void prepare_process() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+
+// A write to a closed pipe fails with an error on Windows anyway.
+void report_closed_pipes() {}
 
 }  // namespace vorel2::os

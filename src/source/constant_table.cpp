@@ -12,8 +12,8 @@ std::string find_constant(const ConstantTable& table, std::string_view label, in
   return table.rows()[*row].value;
 }
 
-void write_constant_listing(const ConstantTable& table) {
-  TextWriter out = TextWriter::open_for_writing("constant.txt");
+void write_constant_listing(const ConstantTable& table, const std::string& path) {
+  TextWriter out = TextWriter::open_for_writing(path);
   if (table.constant_count() > 0) {
     out.write_line("Table of constant values and their specified constant labels.");
     out.write_line("");

@@ -28,8 +28,8 @@ class ConstantTable : public TableRows<ConstantRow> {
 /// empty when none does.
 std::string find_constant(const ConstantTable& table, std::string_view label, int n);
 
-/// Writes "constant.txt": the listing of the table, or the three-line note
-/// that the program has no constants.
-void write_constant_listing(const ConstantTable& table);
+/// Writes "constant.txt" (or `path`): the listing of the table, or the
+/// three-line note that the program has no constants.
+void write_constant_listing(const ConstantTable& table, const std::string& path = "constant.txt");
 
 }  // namespace vorel2

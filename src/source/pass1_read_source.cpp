@@ -1,5 +1,6 @@
 #include "source/pass1_read_source.h"
 
+#include "driver/statement_errors.h"
 #include "source/source_reader.h"
 #include "source/statement_record.h"
 
@@ -10,11 +11,13 @@ void read_source(RunState& run, InputFile& source) {
   run.console.write_line("PASS 1 - Reading input DVL file");
   run.console.write_line("");
 
-  TextWriter pass1 = TextWriter::open_for_writing("pass1.dat");
+  begin_observed_pass(run, 1);
+  TextWriter pass1 = TextWriter::open_for_writing(run.work_file("pass1.dat"));
   std::string line;
   do {
     char line_end;
     source.read_through_line_end(line, line_end);
+    if (run.observer != nullptr) run.observer->source_line_read(line, line_end);
     if (line.empty()) continue;
     run.console.write_line(line);
     write_record(pass1, split_statement(line), PassLayout::kPass1);

@@ -13,12 +13,16 @@ namespace {
 const char kFlagTestLine[] = "        Valid flag tests are 'Z', 'NZ', 'C' and 'NC.";
 
 void check_labels(RunState& run, const StatementRecord& s) {
-  if (!check_name_text(run.console, s.label)) run.error_found = true;
+  if (!check_name_text(run.console, s.label)) {
+    run.error_found = true;
+    blame(run, StatementField::label);
+  }
   std::string upper = upper_case(s.label);
   if (upper.size() == 3 && all_hex_digits(upper)) {
     report_error(run, {"ERROR - Inappropriate label: " + s.label,
                  "        Label supplied can be confused with a 3-digit",
                  "        absolute hexadecimal address."});
+    blame(run, StatementField::label);
   }
 }
 
@@ -27,6 +31,7 @@ void check_jump_or_call(RunState& run, StatementRecord& s) {
     s.operand1 = upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
       report_error(run, {"ERROR - Invalid first operand: " + s.operand1, kFlagTestLine});
+      blame(run, StatementField::operand1);
     }
   } else if (s.operand1.empty()) {
     report_error(run, {"ERROR - No operand(s) specified for " + s.instruction + " instruction."});
@@ -39,6 +44,7 @@ void check_return(RunState& run, StatementRecord& s) {
     s.operand1 = upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
       report_error(run, {"ERROR - Invalid operand: " + s.operand1, kFlagTestLine});
+      blame(run, StatementField::operand1);
     }
   }
 }
@@ -67,6 +73,7 @@ void check_returni(RunState& run, StatementRecord& s) {
   if (!run.error_found && s.operand1 != kEnableWord && s.operand1 != kDisableWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
+    blame(run, StatementField::operand1);
   }
 }
 
@@ -77,6 +84,7 @@ void check_interrupt_switch(RunState& run, StatementRecord& s) {
   if (!run.error_found && s.operand1 != kInterruptWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
                  "        Valid operand is 'INTERRUPT'."});
+    blame(run, StatementField::operand1);
   }
 }
 
@@ -100,7 +108,10 @@ void check_instruction(RunState& run, StatementRecord& s) {
   else if (m == "ADDRESS") check_address_directive(run, s);
   else if (m == "CONSTANT") check_constant_directive(run, s);
   else if (m == "NAMEREG") check_namereg_directive(run, s);
-  else report_error(run, {"ERROR - " + m + " is not a valid instruction."});
+  else {
+    report_error(run, {"ERROR - " + m + " is not a valid instruction."});
+    blame(run, StatementField::instruction);
+  }
 }
 
 }  // namespace
@@ -108,21 +119,24 @@ void check_instruction(RunState& run, StatementRecord& s) {
 void check_statements(RunState& run) {
   write_pass_heading(run.console, "PASS 2 - Testing Instructions");
   run.error_found = false;
-  InputFile pass1 = InputFile::open_for_reading("pass1.dat");
-  TextWriter pass2 = TextWriter::open_for_writing("pass2.dat");
+  begin_observed_pass(run, 2);
+  InputFile pass1 = InputFile::open_for_reading(run.work_file("pass1.dat"));
+  TextWriter pass2 = TextWriter::open_for_writing(run.work_file("pass2.dat"));
   run.constants.clear();
   StatementRecord s;
   do {
     read_record(pass1, PassLayout::kPass1, s);
     run.console.write_line(statement_text(s));
+    begin_statement(run);
     check_labels(run, s);
     s.instruction = upper_case(s.instruction);
     check_instruction(run, s);
+    end_statement(run);
     write_record(pass2, s, PassLayout::kPass2);
-  } while (!run.error_found && !pass1.at_end());
+  } while (pass_goes_on(run, pass1));
   pass1.close();
   pass2.close();
-  write_constant_listing(run.constants);
+  write_constant_listing(run.constants, run.work_file("constant.txt"));
 }
 
 }  // namespace vorel2

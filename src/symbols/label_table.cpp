@@ -10,8 +10,8 @@ std::optional<std::string> find_label(const LabelTable& table, std::string_view 
   return table.rows()[*row].address;
 }
 
-void write_label_listing(const LabelTable& table) {
-  TextWriter out = TextWriter::open_for_writing("labels.txt");
+void write_label_listing(const LabelTable& table, const std::string& path) {
+  TextWriter out = TextWriter::open_for_writing(path);
   if (table.label_count() > 0) {
     out.write_line("Table of addresses and their specified labels.");
     out.write_line("");

@@ -26,8 +26,8 @@ class LabelTable : public TableRows<LabelRow> {
 /// The address of the first row whose label equals `label` exactly.
 std::optional<std::string> find_label(const LabelTable& table, std::string_view label);
 
-/// Writes "labels.txt": the listing of the table, or the eleven-line example
-/// when the program has no labels.
-void write_label_listing(const LabelTable& table);
+/// Writes "labels.txt" (or `path`): the listing of the table, or the
+/// eleven-line example when the program has no labels.
+void write_label_listing(const LabelTable& table, const std::string& path = "labels.txt");
 
 }  // namespace vorel2

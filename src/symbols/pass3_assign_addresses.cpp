@@ -36,6 +36,7 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
     report_error(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
                  "        a backwards skip in the memory map.",
                  "        Current address at this point is " + hex3_text(address_counter)});
+    blame(run, StatementField::operand1);
   } else {
     address_counter = target;
   }
@@ -46,6 +47,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   LabelTable& table = run.labels;
   if (table.label_count() >= table.capacity) {
     report_too_many(run, "labels", table.capacity);
+    blame(run, StatementField::label);
   } else {
     table.add({label, address});
   }
@@ -64,6 +66,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   if (duplicate) {
     report_error(run, {"ERROR - Duplicate label specified: " + label,
                  "        All labels must be unique."});
+    blame(run, StatementField::label);
   }
 }
 
@@ -71,25 +74,31 @@ void store_label(RunState& run, const std::string& label, const std::string& add
 
 void assign_addresses(RunState& run) {
   write_pass_heading(run.console, "PASS 3 - Resolving addresses and line labels");
-  InputFile pass2 = InputFile::open_for_reading("pass2.dat");
-  TextWriter pass3 = TextWriter::open_for_writing("pass3.dat");
+  begin_observed_pass(run, 3);
+  InputFile pass2 = InputFile::open_for_reading(run.work_file("pass2.dat"));
+  TextWriter pass3 = TextWriter::open_for_writing(run.work_file("pass3.dat"));
   int address_counter = 0;
   run.labels.clear();
   StatementRecord s;
   do {
     read_record(pass2, PassLayout::kPass2, s);
     run.console.write_line(statement_text(s));
+    begin_statement(run);
+    // Every instruction after the first one too many would be one more
+    // report of the same fault, so this one ends the pass in every mode.
     if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
       report_memory_exceeded(run);
+      end_statement(run);
       break;
     }
     s.address = place_statement(run, s, address_counter);
     if (!s.label.empty()) store_label(run, s.label, s.address);
+    end_statement(run);
     write_record(pass3, s, PassLayout::kPass3);
-  } while (!run.error_found && !pass2.at_end());
+  } while (pass_goes_on(run, pass2));
   pass2.close();
   pass3.close();
-  write_label_listing(run.labels);
+  write_label_listing(run.labels, run.work_file("labels.txt"));
 }
 
 }  // namespace vorel2

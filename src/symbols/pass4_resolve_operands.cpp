@@ -52,6 +52,7 @@ std::optional<int> resolve_register(RunState& run, std::string& operand, std::st
   } else {
     report_error(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
                  kConsistent, kRegistersCaseSensitive});
+    blame(run, StatementField::operand1);  // every register operand is the first one
   }
   return n;
 }
@@ -60,7 +61,10 @@ std::optional<int> resolve_register(RunState& run, std::string& operand, std::st
 // first lines of the report.
 bool resolve_absolute_value(RunState& run, std::string& operand, std::string& value) {
   std::string upper = upper_case(operand);
-  if (!check_constant_text(run.console, upper)) return false;
+  if (!check_constant_text(run.console, upper)) {
+    blame(run, StatementField::operand2);
+    return false;
+  }
   operand = upper;
   value = upper;
   return true;
@@ -79,16 +83,19 @@ void place_jump_target(StatementRecord& s, const std::string& address) {
 
 void resolve_jump_target(RunState& run, StatementRecord& s) {
   std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
+  StatementField field = s.operand2.empty() ? StatementField::operand1 : StatementField::operand2;
   if (std::optional<std::string> address = find_label(run.labels, target)) {
     place_jump_target(s, *address);
     return;
   }
   if (!check_name_text(run.console, target)) {
+    blame(run, field);
     add_error_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
                           "'3FF'."});
     return;
   }
   if (!check_address_text(run.console, target)) {
+    blame(run, field);
     add_error_lines(run, {"        Provide an absolute address or matching label.",
                           "        Note that labels are case sensitive.",
                           "        Absolute address must be in range '000' to '3FF'"});
@@ -125,6 +132,7 @@ void resolve_arithmetic(RunState& run, StatementRecord& s) {
                kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
                "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
                kAllCaseSensitive});
+  blame(run, StatementField::operand2);
 }
 
 void resolve_register_port(RunState& run, StatementRecord& s) {
@@ -138,6 +146,7 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
   report_error(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
                "        This does not match a valid register name.", kDefaultNames,
                kNameregReplaces, kConsistent, kRegistersCaseSensitive});
+  blame(run, StatementField::operand2);
 }
 
 void resolve_port(RunState& run, StatementRecord& s) {
@@ -165,6 +174,7 @@ void resolve_port(RunState& run, StatementRecord& s) {
                "        Absolute port addresses must be specified as 2-digits hexadecimal",
                kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
                kPortNameregReplaces, kAllCaseSensitive});
+  blame(run, StatementField::operand2);
 }
 
 void apply_namereg(RunState& run, StatementRecord& s) {
@@ -173,6 +183,7 @@ void apply_namereg(RunState& run, StatementRecord& s) {
   if (find_register(run.registers, s.operand2) >= 0) {
     report_error(run, {"ERROR - Duplicate register name: " + s.operand2,
                  "        Name provided already matches an existing name for a register."});
+    blame(run, StatementField::operand2);
     return;
   }
   if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
@@ -180,6 +191,7 @@ void apply_namereg(RunState& run, StatementRecord& s) {
                  "        Name provided already matches a named constant.",
                  "        Note that CONSTANT directive providing identical name",
                  "        may be located anywhere in the DVL file."});
+    blame(run, StatementField::operand2);
     return;
   }
   run.registers.names[static_cast<std::size_t>(*n)] = s.operand2;
@@ -222,17 +234,20 @@ void resolve_statement(RunState& run, StatementRecord& s) {
 
 void resolve_operands(RunState& run) {
   write_pass_heading(run.console, "PASS 4 - Resolving Operands");
-  InputFile pass3 = InputFile::open_for_reading("pass3.dat");
-  TextWriter pass4 = TextWriter::open_for_writing("pass4.dat");
+  begin_observed_pass(run, 4);
+  InputFile pass3 = InputFile::open_for_reading(run.work_file("pass3.dat"));
+  TextWriter pass4 = TextWriter::open_for_writing(run.work_file("pass4.dat"));
   StatementRecord s;
   do {
     read_record(pass3, PassLayout::kPass3, s);
     run.console.write_text(s.address);
     run.console.write_text(" ");
     run.console.write_line(statement_text(s));
+    begin_statement(run);
     resolve_statement(run, s);
+    end_statement(run);
     write_record(pass4, s, PassLayout::kPass4);
-  } while (!run.error_found && !pass3.at_end());
+  } while (pass_goes_on(run, pass3));
   pass3.close();
   pass4.close();
 }

@@ -16,11 +16,16 @@
 //
 // A case folder holds:
 //   args              one argument per line, bytes kept exactly; empty = none
+//   env               optional: NAME=VALUE lines set in the program's
+//                     environment; GITHUB_ACTIONS and VOREL2_TEMPLATES are
+//                     always removed from it first, so that the machine's own
+//                     settings never change a case
 //   in/               files copied into the working directory (not ".keep")
 //   shared-inputs     optional: paths relative to the case folder of more input
 //                     files, copied under their own names (the shipped
 //                     templates and examples, so that no case holds a copy)
 //   expected/console  the exact bytes written to standard output
+//   expected/stderr   optional: the exact bytes written to standard error
 //   expected/status   the exit status, a decimal number and a newline
 //   expected/files/   files that must exist afterwards with exactly these bytes
 //   expected/exists   optional: names that must exist, one per line
@@ -224,15 +229,29 @@ struct RunResult {
   std::string status;   // "0".."255", or "signal N" / "timeout"
 };
 
+// The runner's environment less the variables that would change a case, with
+// the case's own settings added.
+std::vector<std::string> case_environment(const std::vector<std::string>& settings) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    std::string_view text = *entry;
+    if (text.rfind("GITHUB_ACTIONS=", 0) == 0 || text.rfind("VOREL2_TEMPLATES=", 0) == 0) continue;
+    env.emplace_back(text);
+  }
+  env.insert(env.end(), settings.begin(), settings.end());
+  return env;
+}
+
 struct Options {
   std::vector<std::string> emulator;  // empty: the program runs by itself
   std::string platform;  // empty: expected/ only
 };
 
-// Runs program with args in work, stdin from /dev/null, stdout captured
-// through a pipe and stderr into stderr_path.
+// Runs program with args and the case's settings in work, stdin from
+// /dev/null, stdout captured through a pipe and stderr into stderr_path.
 RunResult run_program(const Options& options, const fs::path& program,
-                      const std::vector<std::string>& args, const fs::path& work,
+                      const std::vector<std::string>& args,
+                      const std::vector<std::string>& settings, const fs::path& work,
                       const fs::path& stderr_path) {
   int out_pipe[2];
   if (pipe(out_pipe) != 0) throw SetupError{std::string("pipe: ") + std::strerror(errno)};
@@ -242,6 +261,10 @@ RunResult run_program(const Options& options, const fs::path& program,
   std::vector<char*> argv;
   for (std::string& arg : argv_text) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  std::vector<std::string> env_text = case_environment(settings);
+  std::vector<char*> envp;
+  for (std::string& entry : env_text) envp.push_back(entry.data());
+  envp.push_back(nullptr);
 
   pid_t pid = fork();
   if (pid < 0) throw SetupError{std::string("fork: ") + std::strerror(errno)};
@@ -254,7 +277,8 @@ RunResult run_program(const Options& options, const fs::path& program,
     }
     close(out_pipe[0]);
     close(out_pipe[1]);
-    execvp(argv[0], argv.data());
+    // The PATH finds an emulator given by its name.
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(out_pipe[1]);
@@ -332,9 +356,11 @@ RunResult run_case(const Options& options, const fs::path& program, const fs::pa
     throw SetupError{"missing " + (case_dir / "args").string()};
   }
   std::vector<std::string> args = read_lines(case_dir / "args", false);
+  std::vector<std::string> settings;
+  if (fs::exists(case_dir / "env")) settings = read_lines(case_dir / "env", true);
   copy_inputs(case_dir, ws.work);
   make_read_only(case_dir, ws.work);
-  return run_program(options, program, args, ws.work, ws.base / "stderr");
+  return run_program(options, program, args, settings, ws.work, ws.base / "stderr");
 }
 
 // The expectations of the case on the program's platform.
@@ -346,8 +372,8 @@ fs::path expected_dir(const Options& options, const fs::path& case_dir) {
   return case_dir / "expected";
 }
 
-// Every problem found, in the order: console, status, files, exists, absent,
-// unchanged inputs.
+// Every problem found, in the order: console, standard error, status, files,
+// exists, absent, unchanged inputs.
 std::vector<std::string> check_case(const fs::path& case_dir, const fs::path& expected,
                                     const Workspace& ws, const RunResult& result) {
   std::vector<std::string> problems;
@@ -358,6 +384,12 @@ std::vector<std::string> check_case(const fs::path& case_dir, const fs::path& ex
                                            result.console);
              !d.empty()) {
     problems.push_back(d);
+  }
+  if (fs::is_regular_file(expected / "stderr")) {
+    if (std::string d = compare_bytes("stderr", read_file(expected / "stderr"), result.errors);
+        !d.empty()) {
+      problems.push_back(d);
+    }
   }
 
   if (!fs::is_regular_file(expected / "status")) {
@@ -420,6 +452,7 @@ void write_draft(const fs::path& case_dir, const Workspace& ws, const RunResult&
                  const fs::path& out_dir) {
   write_file(out_dir / "console", result.console);
   write_file(out_dir / "status", result.status + "\n");
+  if (!result.errors.empty()) write_file(out_dir / "stderr", result.errors);
   std::map<fs::path, std::string> inputs;
   for (const auto& [rel, source] : input_files(case_dir)) inputs[rel] = read_file(source);
   for (const fs::path& rel : files_below(ws.work)) {

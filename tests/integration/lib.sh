@@ -11,7 +11,13 @@ expect_outputs() {
   for ext in coe vhd v m hex dec fmt log; do
     [[ -f $1/$2.$ext ]] || fail "$1/$2.$ext was not written"
   done
-  [[ -f $1/pass1.dat ]] || fail "$1/pass1.dat missing: vorel2 did not run in $1"
+}
+
+# expect_no_pass_files <folder>...: vorel2-asm left no pass file behind.
+expect_no_pass_files() {
+  local left
+  left=$(find "$@" -maxdepth 1 \( -name 'pass?.dat' -o -name constant.txt -o -name labels.txt \) -print)
+  [[ -z $left ]] || fail "pass files left behind: $left"
 }
 
 # newer_files <marker> <folder>...: the files of the folders changed after the marker.

@@ -62,6 +62,7 @@ void fake_os::reset() { state().close_failures.clear(); }
 namespace os {
 
 FileHandle standard_output() { return handle(stdout); }
+FileHandle standard_error() { return handle(stderr); }
 
 FileHandle open_for_reading(const std::string& name) { return open_file(name, "rb", false); }
 
@@ -113,6 +114,25 @@ bool same_file(const std::string& a, const std::string& b) {
 bool is_directory(const std::string& name) {
   std::error_code ec;
   return fs::is_directory(name, ec);
+}
+
+std::string command_tail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail.push_back(' ');
+    tail.append(argv[i]);
+  }
+  return tail.substr(std::min(tail.size(), tail.find_first_not_of(' ')));
+}
+
+void prepare_process() {}
+
+void report_closed_pipes() {}
+
+std::string executable_path() { return ""; }
+
+std::vector<std::string> arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
 }
 
 }  // namespace os

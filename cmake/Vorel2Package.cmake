@@ -1,0 +1,40 @@
+# Installs the programs with the CMake package that finds them:
+# <prefix>/lib/cmake/vorel2/ holds vorel2Config.cmake, its version file, the
+# imported targets vorel2::vorel2 and vorel2::asm and Vorel2.cmake.
+include(CMakePackageConfigHelpers)
+
+set(VOREL2_INSTALL_TEMPLATEDIR ${CMAKE_INSTALL_DATADIR}/vorel2/templates)
+set(VOREL2_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorel2)
+
+install(TARGETS vorel2 vorel2-asm EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(EXPORT vorel2Targets NAMESPACE vorel2:: DESTINATION ${VOREL2_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vorel2Config.cmake.in
+  ${PROJECT_BINARY_DIR}/vorel2Config.cmake
+  INSTALL_DESTINATION ${VOREL2_INSTALL_CMAKEDIR}
+  PATH_VARS VOREL2_INSTALL_TEMPLATEDIR)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/vorel2ConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/vorel2Config.cmake ${PROJECT_BINARY_DIR}/vorel2ConfigVersion.cmake
+              ${PROJECT_SOURCE_DIR}/cmake/Vorel2.cmake
+        DESTINATION ${VOREL2_INSTALL_CMAKEDIR})
+
+install(FILES templates/ROM_form.vhd templates/ROM_form.v templates/ROM_form.coe
+        DESTINATION ${VOREL2_INSTALL_TEMPLATEDIR})
+# Vorel2.cmake also where earlier installations put it, for projects that
+# include() it by that path.
+install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2)
+install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
+install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/examples
+        FILES_MATCHING PATTERN "*.dvl")
+if(WIN32)
+  # A Windows user unpacks the archive and reads these first; there is no
+  # man page reader to install for.
+  install(FILES README.md LICENSE DESTINATION .)
+else()
+  # Readers and packagers look for the documents, with the examples the
+  # README describes, in the documentation folder.
+  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.dvl")
+  install(FILES docs/vorel2.1 docs/vorel2-asm.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()

@@ -1,0 +1,2 @@
+" VOREL2 programs
+autocmd BufNewFile,BufRead *.dvl setfiletype dvl

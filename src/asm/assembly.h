@@ -1,0 +1,74 @@
+// What vorel2-asm asks of the shared passes: one source assembled with an
+// output folder, a template folder and a private folder for the pass files,
+// with its faults handed back as structured diagnostics instead of console
+// text. The same passes run as for vorel2; only where files live, how far a
+// failing pass goes and where its messages go differ.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "asm/output_formats.h"
+#include "asm/warning_set.h"
+#include "driver/text_file.h"
+
+namespace vorel2 {
+
+enum class Severity { error, warning };
+
+/// One finding about the source. `line` counts physical lines from 1 (CR LF,
+/// a lone CR and a lone LF each end one); `column` counts bytes from 1, a TAB
+/// counting as one. Both are 0 for a finding about the file as a whole.
+struct Diagnostic {
+  Severity severity = Severity::error;
+  int line = 0;
+  int column = 0;
+  /// Length of the word at fault, for the marker under it; 0 or 1 gives a
+  /// lone caret.
+  int width = 0;
+  /// The report's "ERROR - " line without that prefix.
+  std::string text;
+  /// The report's explanation lines, without their indentation.
+  std::vector<std::string> notes;
+  /// For a warning: the option that turns it off.
+  Warning warning = Warning::unused_label;
+};
+
+using DiagnosticSink = std::function<void(const Diagnostic&)>;
+
+struct AssembleOptions {
+  /// The source, opened exactly as given; no extension is appended.
+  std::string source_path;
+  /// The program's name: {name} in the templates, the HDL entity or module and
+  /// the base of every output file name.
+  std::string name;
+  std::string output_dir = ".";
+  /// Holds ROM_form.coe, ROM_form.vhd and ROM_form.v; not read when `formats`
+  /// needs no template.
+  std::string template_dir;
+  /// An existing folder that receives pass1.dat .. pass5.dat, constant.txt
+  /// and labels.txt.
+  std::string work_dir;
+  FormatSet formats = FormatSet::all();
+  WarningSet warnings = WarningSet::all();
+  /// Receives the console text of the passes; nullptr discards it.
+  TextWriter* console = nullptr;
+  /// Receives every error of the failing pass and the enabled warnings.
+  DiagnosticSink diagnostics;
+};
+
+struct AssembleResult {
+  bool succeeded = false;
+  /// Words that hold an instruction.
+  int instruction_count = 0;
+  /// Highest address that holds an instruction; -1 for a program without one.
+  int last_address = -1;
+};
+
+/// Runs the passes on one source. Statement errors and fatal conditions alike
+/// arrive at options.diagnostics; the result says whether every selected
+/// output was written.
+AssembleResult assemble(const AssembleOptions& options);
+
+}  // namespace vorel2

@@ -1,0 +1,45 @@
+// The command line of vorel2-asm, GNU style: options and sources in any
+// order, "--opt=value" or "--opt value", clustered short flags, "--" ending
+// the options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "asm/output_formats.h"
+#include "asm/warning_set.h"
+
+namespace vorel2 {
+
+enum class DiagnosticsFormat { gcc, github };
+enum class Verbosity { quiet, normal, verbose };
+
+struct CommandLine {
+  std::vector<std::string> sources;
+  std::string output_dir = ".";
+  std::optional<std::string> template_dir;
+  std::optional<std::string> name;
+  FormatSet formats = FormatSet::all();
+  bool keep_intermediate = false;
+  /// -q and -v: the last one given counts.
+  Verbosity verbosity = Verbosity::normal;
+  /// Unset when --diagnostics-format is not given; the environment decides.
+  std::optional<DiagnosticsFormat> diagnostics_format;
+  WarningSet warnings = WarningSet::all();
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  CommandLine command_line;
+  /// Empty when the command line is usable; otherwise what is wrong with it,
+  /// without the program's name.
+  std::string usage_error;
+};
+
+/// Parses the arguments after the program's name. With --help or --version
+/// no source is required.
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
+
+}  // namespace vorel2

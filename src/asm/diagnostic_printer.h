@@ -1,0 +1,52 @@
+// Writes diagnostics the way compilers do, so that editors and CI jump to
+// them: "FILE:LINE:COLUMN: error: TEXT", its notes, the source line and a
+// caret; or GitHub's "::error file=...,line=...,col=...::TEXT" commands.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "asm/assembly.h"
+#include "asm/command_line.h"
+#include "driver/text_file.h"
+
+namespace vorel2 {
+
+/// Gives the text of a physical line of the source (from 1), or nothing when
+/// the source has no such line.
+using SourceLineFetcher = std::function<std::optional<std::string>(int line)>;
+
+class DiagnosticPrinter {
+ public:
+  /// `file` is the source as given on the command line.
+  DiagnosticPrinter(DiagnosticsFormat format, std::string file, SourceLineFetcher fetch_line,
+                    TextWriter& out);
+
+  void print(const Diagnostic& diagnostic);
+
+ private:
+  void print_gcc(const Diagnostic& diagnostic);
+  void print_github(const Diagnostic& diagnostic);
+  std::string location(const Diagnostic& diagnostic) const;
+
+  DiagnosticsFormat format_;
+  std::string file_;
+  SourceLineFetcher fetch_line_;
+  TextWriter& out_;
+};
+
+/// The text of a diagnostic with its warning option, as both formats show
+/// it: "label 'x' is never used [-Wunused-label]".
+std::string diagnostic_headline(const Diagnostic& diagnostic);
+
+/// The line under a source line that marks `column` with "^" and the rest
+/// of a word of `width` characters with "~"; the TABs before the column are
+/// kept, so the caret stands under the word however wide a TAB is shown.
+std::string caret_line(const std::string& source_line, int column, int width);
+
+/// GitHub workflow-command escaping of a message and of a property value.
+std::string github_escape_data(const std::string& text);
+std::string github_escape_property(const std::string& text);
+
+}  // namespace vorel2

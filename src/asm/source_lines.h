@@ -1,0 +1,35 @@
+// The source's lines by physical line number, for the source line under a
+// diagnostic. Diagnostics arrive mostly in line order, so the file is read
+// forward and opened again only for a line behind the current one; memory
+// holds one line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "driver/text_file.h"
+
+namespace vorel2 {
+
+class SourceLines {
+ public:
+  explicit SourceLines(std::string path) : path_(std::move(path)) {}
+
+  /// The bytes of physical line `number` (from 1) without its line end; CR
+  /// LF, a lone CR and a lone LF each end one line, and a Ctrl-Z ends the
+  /// file as the assembler reads it. Nothing for a line the file does not
+  /// have or a file that cannot be read.
+  std::optional<std::string> line(int number);
+
+ private:
+  bool advance();
+
+  std::string path_;
+  std::optional<InputFile> file_;
+  int current_ = 0;
+  std::string text_;
+  bool after_cr_ = false;
+};
+
+}  // namespace vorel2

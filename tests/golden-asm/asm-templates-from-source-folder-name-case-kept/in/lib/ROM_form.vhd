@@ -1,0 +1,3 @@
+-- a template of the test
+{begin template}
+entity {name} is -- {INIT_00}

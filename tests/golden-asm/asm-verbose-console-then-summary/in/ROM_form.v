@@ -1,0 +1,4 @@
+// Verilog ROM
+{begin template}
+module {name};
+endmodule

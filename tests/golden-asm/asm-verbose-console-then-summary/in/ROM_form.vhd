@@ -1,0 +1,4 @@
+-- VHDL ROM
+{begin template}
+entity {name} is
+end {name};
