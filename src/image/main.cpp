@@ -9,7 +9,11 @@ int main(int argc, char** argv) {
   vorel2::os::prepare_process();
   vorel2::TextWriter console = vorel2::TextWriter::console();
   const char* templates = std::getenv("VOREL2_TEMPLATES");
-  vorel2::ToolContext context{console, argc > 0 ? argv[0] : "",
+  // The installed templates are found beside the program's own file; argv[0]
+  // stands in where the system does not name it.
+  std::string executable = vorel2::os::executable_path();
+  if (executable.empty() && argc > 0) executable = argv[0];
+  vorel2::ToolContext context{console, executable,
                               templates ? std::optional<std::string>(templates) : std::nullopt};
   std::string errors;
   int status = vorel2::run_image_tool(
