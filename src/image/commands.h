@@ -14,7 +14,7 @@ namespace vorel2 {
 /// What a run sees of its surroundings, so that a test can set it.
 struct ToolContext {
   TextWriter& out;
-  std::string executable;                ///< argv[0], to find installed templates
+  std::string executable;                ///< the program's path, to find installed templates
   std::optional<std::string> templates;  ///< $VOREL2_TEMPLATES
 };
 

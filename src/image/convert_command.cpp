@@ -9,7 +9,7 @@
 #include "image/image_writer.h"
 #include "image/input_format.h"
 #include "image/output_file.h"
-#include "image/template_search.h"
+#include "writers/template_search.h"
 
 namespace vorel2 {
 namespace {
@@ -31,6 +31,31 @@ std::string output_name(const ParsedArguments& parsed, const std::string& out_pa
   return name;
 }
 
+bool is_regular_file(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// The templates are looked for as vorel2-asm looks for them; the one needed
+// is the output format's.
+std::string template_folder(const ParsedArguments& parsed, const std::string& in, ImageFormat to,
+                            const ToolContext& context) {
+  TemplateQuery query;
+  query.needed = {template_name(to)};
+  if (const std::string* given = parsed.value("templates")) query.given = *given;
+  query.source_path = in;
+  query.variable = context.templates;
+  query.executable_path = context.executable;
+  TemplateSearch search = find_templates(query, is_regular_file);
+  if (search.folder) return *search.folder;
+  std::string searched;
+  for (const TemplatePlace& place : search.searched) {
+    searched += (searched.empty() ? "" : ", ") + place.folder;
+  }
+  throw FatalError{kBadInputCode, "no folder holds the templates " + query.needed.front() +
+                                      " (searched: " + searched + ")"};
+}
+
 }  // namespace
 
 int convert_command(const std::vector<std::string>& arguments, ToolContext& context) {
@@ -43,14 +68,7 @@ int convert_command(const std::vector<std::string>& arguments, ToolContext& cont
   ImageFormat to = chosen_format(parsed, "to", out);
   std::string name = output_name(parsed, out, to);
   std::string folder;
-  if (needs_template(to)) {
-    TemplatePlaces places;
-    if (const std::string* given = parsed.value("templates")) places.given = *given;
-    places.source_folder = std::filesystem::path(in).parent_path().string();
-    places.environment = context.templates;
-    places.executable = context.executable;
-    folder = find_template_folder(places, {template_name(to)});
-  }
+  if (needs_template(to)) folder = template_folder(parsed, in, to, context);
   ProgramMemory memory = read_image_or_fail(in, from);
   write_output_file(out,
                     [&](TextWriter& writer) { write_image(memory, to, name, folder, writer); });

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include "driver/text_file.h"
@@ -18,6 +17,9 @@ int main(int argc, char** argv) {
   std::string errors;
   int status = vorel2::run_image_tool(
       std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), context, errors);
-  std::fputs(errors.c_str(), stderr);
+  console.flush();
+  vorel2::TextWriter error_stream = vorel2::TextWriter::standard_error();
+  error_stream.write_text(errors);
+  error_stream.flush();
   return status;
 }
