@@ -10,7 +10,7 @@
 #include "asm/program_name.h"
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
-#include "asm/template_search.h"
+#include "writers/template_search.h"
 #include "asm/work_folders.h"
 
 namespace vorel2 {
