@@ -8,7 +8,7 @@
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
 #include "driver/text.h"
-#include "sim/hex_image_reader.h"
+#include "image/image_reader.h"
 #include "sim/program.h"
 #include "sim/text_lines.h"
 
@@ -76,8 +76,12 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   if (!assemble(options).succeeded) return std::nullopt;
 
-  HexImage image = read_hex_image(in_folder(folder->path(), std::string(kName) + ".hex"));
-  if (image.memory && lines != nullptr) {
+  ImageRead image = read_image(in_folder(folder->path(), std::string(kName) + ".hex"), ImageFormat::kHex);
+  if (!image.memory) {
+    err.write_line("vorel2-sim: " + image.error);
+    return std::nullopt;
+  }
+  if (lines != nullptr) {
     take_source_lines(folder->path(), path, Program(*image.memory), *lines);
   }
   return image.memory;

@@ -45,7 +45,7 @@ std::optional<std::string> ExpectChecker::check_form(const std::string& name) {
   while (lines.next(line)) {
     ExpectLine parsed = parse_expect_line(line);
     if (!parsed.error.empty()) {
-      return name + ":" + std::to_string(lines.number()) + ": error: " + parsed.error;
+      return "vorel2-sim: " + name + ":" + std::to_string(lines.number()) + ": " + parsed.error;
     }
   }
   return std::nullopt;

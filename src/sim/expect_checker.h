@@ -21,7 +21,7 @@ class ExpectChecker {
  public:
   /// Reads the whole file once for its form, so that a bad line is a bad
   /// input before the run and not a difference during it. Gives
-  /// "NAME:LINE: error: TEXT" for the first bad line. Throws FatalError when
+  /// "vorel2-sim: NAME:LINE: TEXT" for the first bad line. Throws FatalError when
   /// the file cannot be read.
   static std::optional<std::string> check_form(const std::string& name);
 

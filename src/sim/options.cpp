@@ -35,6 +35,12 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.expect = value;
   } else if (name == "vcd") {
     o.vcd = value;
+  } else if (name == "from") {
+    o.from = format_named(value);
+    if (!o.from) {
+      error = "invalid image format '" + value + "' (" + format_list() + ")";
+      return false;
+    }
   } else if (name == "cycles") {
     if (!parse_cycle(value, number)) {
       error = "invalid number of cycles '" + value + "'";
@@ -59,8 +65,8 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 }
 
 bool takes_value(std::string_view name) {
-  return name == "stimulus" || name == "expect" || name == "vcd" || name == "cycles" ||
-         name == "until" || name == "stack";
+  return name == "stimulus" || name == "expect" || name == "vcd" || name == "from" ||
+         name == "cycles" || name == "until" || name == "stack";
 }
 
 bool apply_flag(Options& o, std::string_view name) {
@@ -76,7 +82,7 @@ bool apply_flag(Options& o, std::string_view name) {
 
 const char* const kUsageText =
     "Usage: vorel2-sim [OPTIONS] PROGRAM\n"
-    "Run a VOREL2 program (a .dvl source, or a .hex image) and print its output\n"
+    "Run a VOREL2 program (a .dvl source, or an image) and print its output\n"
     "events, one 'CYCLE PORT VALUE' line each.\n"
     "\n"
     "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"
@@ -88,6 +94,8 @@ const char* const kUsageText =
     "  --vcd FILE       write a value-change dump of the ports and the program counter\n"
     "  --state          show the registers, flags and stack at the end on stderr\n"
     "  --stack N        call stack depth (default 31)\n"
+    "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
+    "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"

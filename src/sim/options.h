@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "image/image_format.h"
+
 namespace vorel2::sim {
 
 struct Options {
@@ -16,6 +18,8 @@ struct Options {
   std::string stimulus;  ///< empty: no stimulus
   std::string expect;    ///< empty: no check
   std::string vcd;       ///< empty: no dump
+  /// The image format of PROGRAM, when its extension does not tell it.
+  std::optional<ImageFormat> from;
   std::uint64_t cycles = 1'000'000;
   std::optional<std::uint16_t> until;
   std::size_t stack_depth = 31;

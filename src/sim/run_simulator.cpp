@@ -8,8 +8,8 @@
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
-#include "sim/file_error_text.h"
-#include "sim/hex_image_reader.h"
+#include "image/image_error.h"
+#include "image/image_reader.h"
 #include "sim/options.h"
 #include "sim/program.h"
 #include "sim/run_reports.h"
@@ -67,7 +67,7 @@ class Simulation {
       return run_checked();
     } catch (const FatalError& error) {
       out_.flush();
-      err_.write_line("vorel2-sim: " + file_error_text(current_file_, error));
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
       return kStatusTrouble;
     }
   }
@@ -91,7 +91,7 @@ class Simulation {
 
   bool load_program() {
     current_file_ = options_.program;
-    if (is_dvl_name(options_.program)) {
+    if (!options_.from && is_dvl_name(options_.program)) {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
       std::optional<ProgramMemory> memory =
@@ -100,8 +100,14 @@ class Simulation {
       program_ = std::make_unique<Program>(*memory);
       return true;
     }
-    HexImage image = read_hex_image(options_.program);
-    if (!image.memory) return trouble(image.error);
+    std::optional<ImageFormat> format = options_.from ? options_.from : format_of_path(options_.program);
+    if (!format) {
+      return trouble("vorel2-sim: " + options_.program +
+                     ": neither a .dvl source nor an image by its extension (" + format_list() +
+                     "); name the format with --from FMT");
+    }
+    ImageRead image = read_image(options_.program, *format);
+    if (!image.memory) return trouble("vorel2-sim: " + image.error);
     program_ = std::make_unique<Program>(*image.memory);
     if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
     return true;
@@ -219,7 +225,7 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   try {
     out.flush();
   } catch (const FatalError& error) {
-    err.write_line("vorel2-sim: " + file_error_text("standard output", error));
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
     status = kStatusTrouble;
   }
   try {

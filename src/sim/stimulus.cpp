@@ -17,7 +17,13 @@ std::string quoted(std::string_view text) {
 }
 
 std::string located(std::string_view name, std::size_t line, const std::string& text) {
-  return std::string(name) + ":" + std::to_string(line) + ": error: " + text;
+  std::string message = "vorel2-sim: ";
+  message += name;
+  message += ':';
+  message += std::to_string(line);
+  message += ": ";
+  message += text;
+  return message;
 }
 
 }  // namespace

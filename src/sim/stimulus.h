@@ -31,7 +31,7 @@ StimulusLine parse_stimulus_line(std::string_view line);
 
 class Stimulus {
  public:
-  /// Adds the lines of the file `name`. A bad line gives "NAME:LINE: error: TEXT"
+  /// Adds the lines of the file `name`. A bad line gives "vorel2-sim: NAME:LINE: TEXT"
   /// and leaves the stimulus as it was before the file. Throws FatalError
   /// when the file cannot be read.
   std::optional<std::string> read_file(const std::string& name);

@@ -205,22 +205,38 @@ TEST_F(SimRun, ImageThatCannotBeReadIsStatus2) {
     return text;
   }();
   const Case cases[] = {
-      {"00000\r\nXYZ\r\n", ":2: error: 'XYZ' is not a word of 1 to 5 hex digits\n"},
-      {"00000\r\n40000\r\n", ":2: error: '40000' is wider than 18 bits\n"},
-      {"123456\n", ":1: error: '123456' is not a word of 1 to 5 hex digits\n"},
-      {"\n", ":1: error: '' is not a word of 1 to 5 hex digits\n"},
-      {long_image.c_str(), ":1025: error: more than 1024 words\n"},
+      // The texts are those of the image readers vorel2-image shares.
+      {"00000\r\nXYZ\r\n", ":2: 'XYZ' is no hexadecimal word\n"},
+      {"00000\r\n40000\r\n", ":2: value 40000 is above 3FFFF (words have 18 bits)\n"},
+      {"123456\n", ":1: value 123456 is above 3FFFF (words have 18 bits)\n"},
+      {long_image.c_str(), ":1025: more than 1024 words\n"},
   };
   for (const Case& c : cases) {
     const std::string prog = folder_.write("bad.hex", c.text);
     RunResult r = run_sim({prog});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, prog + c.error);
+    EXPECT_EQ(r.err, "vorel2-sim: " + prog + c.error);
   }
   RunResult missing = run_sim({folder_.file("missing.hex")});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "vorel2-sim: " + folder_.file("missing.hex") + ": No such file or directory\n");
+}
+
+TEST_F(SimRun, ImageOfAnUnknownFormatNeedsFrom) {
+  const std::string prog = folder_.write("prog.txt", "22001\n34001\n");
+  RunResult r = run_sim({prog});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vorel2-sim: " + prog +
+                       ": neither a .dvl source nor an image by its extension (hex, dec, coe, m, mif, "
+                       "mem, memb, ihex, bin, h, v, vhd); name the format with --from FMT\n");
+  RunResult from = run_sim({"--from", "hex", "--cycles", "2", prog});
+  EXPECT_EQ(from.status, 0);
+  EXPECT_EQ(from.out, "0 01 00\n");
+  // An image named .dvl, read as one.
+  RunResult dvl = run_sim({"--from=hex", "--cycles", "2", folder_.write("image.dvl", "22001\n34001\n")});
+  EXPECT_EQ(dvl.status, 0);
+  EXPECT_EQ(dvl.out, "0 01 00\n");
 }
 
 TEST_F(SimRun, ShortImageAndLowerCaseDigitsAreRead) {
@@ -310,7 +326,7 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
     RunResult r = run_sim({"--stimulus", stim, prog});
     EXPECT_EQ(r.status, 2) << c.line;
     EXPECT_EQ(r.out, "") << c.line;
-    EXPECT_EQ(r.err, stim + ":2: error: " + c.error + "\n") << c.line;
+    EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.line;
   }
   RunResult largest = run_sim({"--stimulus", stimulus("9223372036854775807 01 02\n"), "--cycles", "4", prog});
   EXPECT_EQ(largest.status, 0);
@@ -359,7 +375,7 @@ TEST_F(SimRun, MalformedExpectFileIsStatus2BeforeTheRun) {
   RunResult r = run_sim({"--expect", exp, image(kTicker)});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, exp + ":2: error: expected 'CYCLE PORT VALUE'\n");
+  EXPECT_EQ(r.err, "vorel2-sim: " + exp + ":2: expected 'CYCLE PORT VALUE'\n");
 }
 
 // ---- --trace ------------------------------------------------------------------
@@ -454,6 +470,7 @@ TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
       {{"--until", "0001", prog}, "invalid address '0001' (1 to 3 hex digits, at most 3FF)"},
       {{"--until=", prog}, "invalid address '' (1 to 3 hex digits, at most 3FF)"},
       {{"--stack", "0", prog}, "invalid stack depth '0' (1 to 65535)"},
+      {{"--from", "txt", prog}, "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
       {{"--stack", "65536", prog}, "invalid stack depth '65536' (1 to 65535)"},
       {{"--bogus", prog}, "unrecognized option '--bogus'"},
       {{"-x", prog}, "invalid option -- 'x'"},
