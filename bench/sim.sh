@@ -13,8 +13,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOREL2_TESTS=OFF > /dev/null
 cmake --build "$build" --target vorel2 vorel2_sim -j4 > /dev/null
-"${CXX:-c++}" -std=c++20 -O2 -Wall -Wextra -I "$root/src" -o "$build/sim_speed" "$root/bench/sim_speed.cpp" \
-  "$build/src/sim/libvorel2_sim.a" "$build/src/libvorel2_core.a" "$build/src/libvorel2_os.a"
+libraries=(src/sim/libvorel2_sim.a src/image/libvorel2_image.a src/asm/libvorel2_asm_front.a
+  src/libvorel2_core.a src/libvorel2_os.a)
+"${CXX:-c++}" -std=c++20 -O2 -Wall -Wextra -I "$root/src" -I "$build/generated" -o "$build/sim_speed" \
+  "$root/bench/sim_speed.cpp" "${libraries[@]/#/$build/}"
 
 work=$build/sim-work
 rm -rf "$work" && mkdir -p "$work"
