@@ -3,13 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "driver/text.h"
+#include "image/image_error.h"
+#include "image/image_reader.h"
 #include "sim/core.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
-#include "image/image_error.h"
-#include "image/image_reader.h"
 #include "sim/options.h"
 #include "sim/program.h"
 #include "sim/run_reports.h"
@@ -17,11 +16,10 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
+#include "vorel2_version.h"
 
 namespace vorel2::sim {
 namespace {
-
-constexpr const char* kVersionText = "vorel2-sim (vorel2) 1.20\n";
 
 // The output events: stdout and the --expect check.
 class EventSink final : public OutputPort {
@@ -66,7 +64,6 @@ class Simulation {
     try {
       return run_checked();
     } catch (const FatalError& error) {
-      out_.flush();
       err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
       return kStatusTrouble;
     }
@@ -218,7 +215,8 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   } else if (parsed.options.help) {
     out.write_text(kUsageText);
   } else if (parsed.options.version) {
-    out.write_text(kVersionText);
+    out.write_text("vorel2-sim (vorel2) ");
+    out.write_line(kVersionText);
   } else {
     status = Simulation(parsed.options, environment, out, err).run();
   }
