@@ -453,6 +453,21 @@ TEST_F(SimRun, VcdShowsTheInterruptLineFallWhenTaken) {
   EXPECT_NE(vcd.find("#10\r\n1&\r\n#11\r\n0&\r\n#12\r\nb1111111111 !\r\n"), std::string::npos) << vcd;
 }
 
+TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
+  // Taken at 10 for the request of 10, the line would fall at 11, where the
+  // next request comes: it stays high, with no change at 11. That request is
+  // taken at 18, after RETURNI ENABLE (16), and the line falls at 19; its
+  // OUTPUT is at 22.
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus", stimulus("10 irq\n11 irq\n"),
+                         "--cycles", "24", image(kIdleWithIsr)});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "14 01 00\n22 01 00\n");
+  const std::string vcd = folder_.read("irq.vcd");
+  EXPECT_NE(vcd.find("#10\r\n1&\r\n#12\r\n"), std::string::npos) << vcd;
+  EXPECT_EQ(vcd.find("#11\r\n"), std::string::npos) << vcd;
+  EXPECT_NE(vcd.find("#19\r\n0&\r\n"), std::string::npos) << vcd;
+}
+
 // ---- the command line ----------------------------------------------------------
 
 TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
