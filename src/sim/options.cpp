@@ -91,7 +91,7 @@ const char* const kUsageText =
     "  --until ADDRESS  stop when an instruction is about to start at ADDRESS\n"
     "  --expect FILE    check the output events against FILE\n"
     "  --trace          one line per instruction on stderr\n"
-    "  --vcd FILE       write a value-change dump of the ports and the program counter\n"
+    "  --vcd FILE       write a value-change dump of the ports and program counter\n"
     "  --state          show the registers, flags and stack at the end on stderr\n"
     "  --stack N        call stack depth (default 31)\n"
     "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
@@ -101,7 +101,7 @@ const char* const kUsageText =
     "\n"
     "Exit status: 0 when the run stops by --cycles or --until, 1 after a fault\n"
     "or a difference from --expect, 2 for a usage error or an input that cannot\n"
-    "be read.\n";
+    "be read or assembled.\n";
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions result;
