@@ -140,13 +140,6 @@ class CArrayParser {
 
 }  // namespace
 
-ProgramMemory read_c_header(InputBytes& file) {
-  TextLines lines(file);
-  ImageBuilder image(file.path());
-  CArrayParser parser(lines, image);
-  std::string line;
-  while (lines.next(line)) parser.line(line);
-  return parser.finish();
-}
+ProgramMemory read_c_header(InputBytes& file) { return parse_lines<CArrayParser>(file); }
 
 }  // namespace vorel2

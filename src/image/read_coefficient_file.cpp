@@ -111,13 +111,6 @@ class CoefficientParser {
 
 }  // namespace
 
-ProgramMemory read_coefficient_file(InputBytes& file) {
-  TextLines lines(file);
-  ImageBuilder image(file.path());
-  CoefficientParser parser(lines, image);
-  std::string line;
-  while (lines.next(line)) parser.line(line);
-  return parser.finish();
-}
+ProgramMemory read_coefficient_file(InputBytes& file) { return parse_lines<CoefficientParser>(file); }
 
 }  // namespace vorel2

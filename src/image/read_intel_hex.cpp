@@ -43,7 +43,8 @@ class IntelHexReader {
  public:
   IntelHexReader(TextLines& lines, ImageBuilder& image) : lines_(lines), image_(image) {}
 
-  void record(std::string_view text) {
+  /// One line: one record.
+  void line(std::string_view text) {
     std::size_t end = text.find_last_not_of(" \t");
     std::size_t start = text.find_first_not_of(" \t");
     if (end == std::string_view::npos) return;  // an empty line
@@ -88,13 +89,6 @@ class IntelHexReader {
 
 }  // namespace
 
-ProgramMemory read_intel_hex(InputBytes& file) {
-  TextLines lines(file);
-  ImageBuilder image(file.path());
-  IntelHexReader reader(lines, image);
-  std::string line;
-  while (lines.next(line)) reader.record(line);
-  return reader.finish();
-}
+ProgramMemory read_intel_hex(InputBytes& file) { return parse_lines<IntelHexReader>(file); }
 
 }  // namespace vorel2

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "codegen/program_memory.h"
+#include "image/image_builder.h"
 #include "image/input_bytes.h"
 
 namespace vorel2 {
@@ -28,5 +30,18 @@ class TextLines {
   long number_ = 0;
   bool after_cr_ = false;
 };
+
+/// Reads a whole text image with a parser of one line at a time: a
+/// `Parser(TextLines&, ImageBuilder&)` with `line(const std::string&)` and
+/// `finish()`, which gives the image.
+template <typename Parser>
+ProgramMemory parse_lines(InputBytes& file) {
+  TextLines lines(file);
+  ImageBuilder image(file.path());
+  Parser parser(lines, image);
+  std::string line;
+  while (lines.next(line)) parser.line(line);
+  return parser.finish();
+}
 
 }  // namespace vorel2
