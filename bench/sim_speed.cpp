@@ -45,7 +45,8 @@ void measure(const std::string& label, const std::string& cycles, const std::str
   vorel2::TextWriter err = vorel2::TextWriter::standard_error();
   const auto start = std::chrono::steady_clock::now();
   const int status = vorel2::sim::run_simulator(args, out, err);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double instructions = std::strtod(cycles.c_str(), nullptr) / 2;
   std::printf("%-12s %6.3f s  %8.1f million instructions/s%s\n", label.c_str(), seconds,
               instructions / seconds / 1e6, status == 0 ? "" : "  (status not 0)");

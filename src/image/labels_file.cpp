@@ -3,8 +3,8 @@
 #include "driver/text.h"
 #include "image/image_error.h"
 #include "image/input_bytes.h"
-#include "image/text_scan.h"
 #include "image/text_lines.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 

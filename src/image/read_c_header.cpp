@@ -9,8 +9,8 @@
 #include "image/format_readers.h"
 #include "image/image_builder.h"
 #include "image/image_error.h"
-#include "image/text_scan.h"
 #include "image/text_lines.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 namespace {

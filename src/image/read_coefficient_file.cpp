@@ -5,8 +5,8 @@
 #include "image/format_readers.h"
 #include "image/image_builder.h"
 #include "image/image_error.h"
-#include "image/text_scan.h"
 #include "image/text_lines.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 namespace {
@@ -111,6 +111,8 @@ class CoefficientParser {
 
 }  // namespace
 
-ProgramMemory read_coefficient_file(InputBytes& file) { return parse_lines<CoefficientParser>(file); }
+ProgramMemory read_coefficient_file(InputBytes& file) {
+  return parse_lines<CoefficientParser>(file);
+}
 
 }  // namespace vorel2

@@ -7,8 +7,8 @@
 #include "driver/text.h"
 #include "image/format_readers.h"
 #include "image/image_error.h"
-#include "image/text_scan.h"
 #include "image/text_lines.h"
+#include "image/text_scan.h"
 
 namespace vorel2 {
 namespace {

@@ -147,16 +147,32 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
       case OpKind::kOutputK: port.output(cycle, k, x); break;
       case OpKind::kOutputR: port.output(cycle, r[k], x); break;
 
-      case OpKind::kJumpZ: if (!z) break; [[fallthrough]];
+      case OpKind::kJumpZ:
+        if (!z) break;
+        [[fallthrough]];
       case OpKind::kJump: next = op.address; break;
-      case OpKind::kJumpNZ: if (!z) next = op.address; break;
-      case OpKind::kJumpC: if (c) next = op.address; break;
-      case OpKind::kJumpNC: if (!c) next = op.address; break;
+      case OpKind::kJumpNZ:
+        if (!z) next = op.address;
+        break;
+      case OpKind::kJumpC:
+        if (c) next = op.address;
+        break;
+      case OpKind::kJumpNC:
+        if (!c) next = op.address;
+        break;
 
-      case OpKind::kCallZ: if (!z) break; goto call;
-      case OpKind::kCallNZ: if (z) break; goto call;
-      case OpKind::kCallC: if (!c) break; goto call;
-      case OpKind::kCallNC: if (c) break; goto call;
+      case OpKind::kCallZ:
+        if (!z) break;
+        goto call;
+      case OpKind::kCallNZ:
+        if (z) break;
+        goto call;
+      case OpKind::kCallC:
+        if (!c) break;
+        goto call;
+      case OpKind::kCallNC:
+        if (c) break;
+        goto call;
       case OpKind::kCall:
       call:
         if (sp == depth) return fault(FaultKind::kStackOverflow, false);
@@ -164,10 +180,18 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
         next = op.address;
         break;
 
-      case OpKind::kReturnZ: if (!z) break; goto pop;
-      case OpKind::kReturnNZ: if (z) break; goto pop;
-      case OpKind::kReturnC: if (!c) break; goto pop;
-      case OpKind::kReturnNC: if (c) break; goto pop;
+      case OpKind::kReturnZ:
+        if (!z) break;
+        goto pop;
+      case OpKind::kReturnNZ:
+        if (z) break;
+        goto pop;
+      case OpKind::kReturnC:
+        if (!c) break;
+        goto pop;
+      case OpKind::kReturnNC:
+        if (c) break;
+        goto pop;
       case OpKind::kReturn:
       pop:
         if (sp == 0) return fault(FaultKind::kStackUnderflow, false);

@@ -43,10 +43,10 @@ enum class FaultKind : std::uint8_t { kStackOverflow, kStackUnderflow, kInvalidW
 
 struct Fault {
   FaultKind kind;
-  std::uint64_t cycle;     ///< where the instruction or interrupt started
-  std::uint16_t address;   ///< the instruction's address (for an interrupt: the one it preempted)
-  bool interrupt;          ///< the push of an interrupt overflowed
-  std::uint32_t word;      ///< the code, for an invalid word
+  std::uint64_t cycle;    ///< where the instruction or interrupt started
+  std::uint16_t address;  ///< the instruction's address (for an interrupt: the one it preempted)
+  bool interrupt;         ///< the push of an interrupt overflowed
+  std::uint32_t word;     ///< the code, for an invalid word
 };
 
 /// Where OUTPUT instructions go.

@@ -44,7 +44,8 @@ void take_source_lines(const std::string& folder, const std::string& path, const
     if (code.empty() || !all_hex_digits(address) || !all_hex_digits(code)) continue;
     const auto a = static_cast<std::size_t>(std::stoul(address, nullptr, 16));
     if (a >= Program::kWords || program.word(a) != std::stoul(code, nullptr, 16)) continue;
-    if (std::optional<std::string> text = source.line(place->line)) lines.set(a, trim_blanks(*text));
+    if (std::optional<std::string> text = source.line(place->line))
+      lines.set(a, trim_blanks(*text));
   }
 }
 
@@ -57,7 +58,8 @@ bool is_dvl_name(const std::string& name) {
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
                                           TextWriter& err, SourceLines* lines) {
   vorel2::SourceLines source(path);
-  DiagnosticPrinter printer(format, path, [&source](int line) { return source.line(line); }, err);
+  DiagnosticPrinter printer(
+      format, path, [&source](int line) { return source.line(line); }, err);
   std::string fault;
   std::optional<PrivateFolder> folder = PrivateFolder::create(fault);
   if (!folder) {
@@ -76,7 +78,8 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   if (!assemble(options).succeeded) return std::nullopt;
 
-  ImageRead image = read_image(in_folder(folder->path(), std::string(kName) + ".hex"), ImageFormat::kHex);
+  ImageRead image =
+      read_image(in_folder(folder->path(), std::string(kName) + ".hex"), ImageFormat::kHex);
   if (!image.memory) {
     err.write_line("vorel2-sim: " + image.error);
     return std::nullopt;

@@ -87,12 +87,12 @@ void ExpectChecker::record_difference(const std::string& actual) {
   differs_ = true;
   // An expected output that has ended names the line after its last one.
   const std::size_t line = expected_ ? lines_.number() : lines_.number() + 1;
-  const std::string expected =
-      expected_ ? event_text(expected_->cycle, expected_->port, expected_->value)
-                : "(the expected output ends)";
+  const std::string expected = expected_
+                                   ? event_text(expected_->cycle, expected_->port, expected_->value)
+                                   : "(the expected output ends)";
   report_ = "vorel2-sim: " + name_ + ":" + std::to_string(line) +
-            ": the output differs from the expected output\n" + "  expected: " + expected +
-            "\n" + "  actual:   " + actual + "\n";
+            ": the output differs from the expected output\n" + "  expected: " + expected + "\n" +
+            "  actual:   " + actual + "\n";
 }
 
 }  // namespace vorel2::sim

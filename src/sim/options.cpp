@@ -70,11 +70,16 @@ bool takes_value(std::string_view name) {
 }
 
 bool apply_flag(Options& o, std::string_view name) {
-  if (name == "trace") o.trace = true;
-  else if (name == "state") o.state = true;
-  else if (name == "help") o.help = true;
-  else if (name == "version") o.version = true;
-  else return false;
+  if (name == "trace")
+    o.trace = true;
+  else if (name == "state")
+    o.state = true;
+  else if (name == "help")
+    o.help = true;
+  else if (name == "version")
+    o.version = true;
+  else
+    return false;
   return true;
 }
 
@@ -123,7 +128,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       return result;
     }
     const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const std::string name =
+        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
     if (takes_value(name)) {
       std::string value;
       if (equals != std::string::npos) {
@@ -135,7 +141,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
         return result;
       }
       if (!apply_value(o, name, value, result.error)) return result;
-    } else if (equals != std::string::npos && (name == "trace" || name == "state" || name == "help" || name == "version")) {
+    } else if (equals != std::string::npos &&
+               (name == "trace" || name == "state" || name == "help" || name == "version")) {
       result.error = "option '--" + name + "' doesn't allow an argument";
       return result;
     } else if (!apply_flag(o, name)) {

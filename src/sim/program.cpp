@@ -47,7 +47,8 @@ static_assert(kInstructions[kInput].name == "INPUT" && kInstructions[kOutput].na
 static_assert(kInstructions[kJump].name == "JUMP" && kInstructions[kCall].name == "CALL");
 static_assert(kInstructions[kReturn].name == "RETURN" && kInstructions[kReturni].name == "RETURNI");
 static_assert(kInstructions[kFirstShift].name == "SR0" && kInstructions[kReturni - 1].name == "RL");
-static_assert(kInstructions[kEnable].name == "ENABLE" && kInstructions[kEnable + 1].name == "DISABLE");
+static_assert(kInstructions[kEnable].name == "ENABLE" &&
+              kInstructions[kEnable + 1].name == "DISABLE");
 
 }  // namespace
 

@@ -57,7 +57,10 @@ void write_state(const CoreState& s, TextWriter& err) {
   err.write_line(line);
   line = "  pc ";
   line += hex3_text(s.pc);
-  for (auto [name, value] : {std::pair{"Z", s.z}, {"C", s.c}, {"IE", s.ie}, {"saved Z", s.saved_z},
+  for (auto [name, value] : {std::pair{"Z", s.z},
+                             {"C", s.c},
+                             {"IE", s.ie},
+                             {"saved Z", s.saved_z},
                              {"saved C", s.saved_c}}) {
     line += "  ";
     line += name;

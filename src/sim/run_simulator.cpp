@@ -97,7 +97,8 @@ class Simulation {
       program_ = std::make_unique<Program>(*memory);
       return true;
     }
-    std::optional<ImageFormat> format = options_.from ? options_.from : format_of_path(options_.program);
+    std::optional<ImageFormat> format =
+        options_.from ? options_.from : format_of_path(options_.program);
     if (!format) {
       return trouble("vorel2-sim: " + options_.program +
                      ": neither a .dvl source nor an image by its extension (" + format_list() +
@@ -135,8 +136,9 @@ class Simulation {
                                          stimulus_.ports_set());
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
-    observer_ = both_ ? static_cast<Observer*>(both_.get())
-                      : trace_ ? static_cast<Observer*>(trace_.get()) : vcd_.get();
+    observer_ = both_    ? static_cast<Observer*>(both_.get())
+                : trace_ ? static_cast<Observer*>(trace_.get())
+                         : vcd_.get();
     current_file_ = vcd_ ? options_.vcd : std::string("standard output");
   }
 
@@ -147,7 +149,8 @@ class Simulation {
     std::size_t next = 0;
     CoreState& state = core.state();
     for (;;) {
-      while (next < events.size() && events[next].cycle <= state.cycle) apply(state, events[next++]);
+      while (next < events.size() && events[next].cycle <= state.cycle)
+        apply(state, events[next++]);
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
       const std::uint64_t horizon =
           next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;

@@ -11,8 +11,8 @@ namespace vorel2::sim {
 
 /// Exit statuses.
 inline constexpr int kStatusOk = 0;
-inline constexpr int kStatusFailed = 1;  ///< a fault, or a difference from --expect
-inline constexpr int kStatusTrouble = 2; ///< a usage error, or an input that cannot be read
+inline constexpr int kStatusFailed = 1;   ///< a fault, or a difference from --expect
+inline constexpr int kStatusTrouble = 2;  ///< a usage error, or an input that cannot be read
 
 /// What the run takes from its environment, read by main().
 struct SimEnvironment {

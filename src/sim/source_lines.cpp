@@ -1,7 +1,7 @@
 #include "sim/source_lines.h"
 
-#include "driver/text_file.h"
 #include "driver/text.h"
+#include "driver/text_file.h"
 #include "sim/text_lines.h"
 
 namespace vorel2::sim {
@@ -47,7 +47,8 @@ void SourceLines::read_log(const std::string& name, const Program& program) {
 std::string log_name_beside(const std::string& image) {
   const std::size_t slash = image.find_last_of('/');
   const std::size_t dot = image.find_last_of('.');
-  const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  const bool has_extension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
   return (has_extension ? image.substr(0, dot) : image) + ".log";
 }
 

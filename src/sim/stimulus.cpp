@@ -86,8 +86,9 @@ std::vector<std::uint8_t> Stimulus::ports_set() const {
 }
 
 void Stimulus::sort() {
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const StimulusEvent& a, const StimulusEvent& b) { return a.cycle < b.cycle; });
+  std::stable_sort(
+      events_.begin(), events_.end(),
+      [](const StimulusEvent& a, const StimulusEvent& b) { return a.cycle < b.cycle; });
 }
 
 }  // namespace vorel2::sim

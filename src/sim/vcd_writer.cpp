@@ -13,8 +13,8 @@ enum : std::size_t { kPc, kPortId, kOutPort, kWriteStrobe, kReadStrobe, kInterru
 
 VcdWriter::VcdWriter(TextWriter file, const std::vector<std::uint8_t>& inputs)
     : file_(std::move(file)), input_variable_(256, 0) {
-  variables_ = {{"pc", 10}, {"port_id", 8}, {"out_port", 8}, {"write_strobe", 1},
-                {"read_strobe", 1}, {"interrupt", 1}};
+  variables_ = {{"pc", 10},          {"port_id", 8},     {"out_port", 8},
+                {"write_strobe", 1}, {"read_strobe", 1}, {"interrupt", 1}};
   for (std::uint8_t port : inputs) {
     input_variable_[port] = variables_.size();
     variables_.push_back({"in_port_" + hex2_text(port), 8});
@@ -73,8 +73,7 @@ void VcdWriter::before(const CoreState& state, const Op* op) {
       post(t + 1, kReadStrobe, 1);
       post(t + 2, kReadStrobe, 0);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -101,7 +100,8 @@ void VcdWriter::write_time(std::uint64_t time, std::size_t first, std::size_t en
   if (!values_dumped_ && time > 0) write_time(0, first, first);
   bool time_written = false;
   if (!values_dumped_) {
-    for (std::size_t i = first; i < end; ++i) variables_[queue_[i].variable].value = queue_[i].value;
+    for (std::size_t i = first; i < end; ++i)
+      variables_[queue_[i].variable].value = queue_[i].value;
     file_.write_line("#0");
     file_.write_line("$dumpvars");
     for (std::size_t v = 0; v < variables_.size(); ++v) write_value(v, variables_[v].value);
@@ -112,7 +112,8 @@ void VcdWriter::write_time(std::uint64_t time, std::size_t first, std::size_t en
   for (std::size_t i = first; i < end; ++i) {
     const Change& change = queue_[i];
     bool later_in_time = false;
-    for (std::size_t j = i + 1; j < end; ++j) later_in_time |= queue_[j].variable == change.variable;
+    for (std::size_t j = i + 1; j < end; ++j)
+      later_in_time |= queue_[j].variable == change.variable;
     if (later_in_time || variables_[change.variable].value == change.value) continue;
     if (!time_written) {
       write_timestamp(time);

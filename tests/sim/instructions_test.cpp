@@ -20,7 +20,9 @@ using testing::Words;
 // with sY = s02.
 constexpr std::uint32_t kLoad = 0x00000, kAnd = 0x02000, kOr = 0x04000, kXor = 0x06000,
                         kAdd = 0x08000, kAddcy = 0x0A000, kSub = 0x0C000, kSubcy = 0x0E000;
-constexpr std::uint32_t k(std::uint32_t op, std::uint32_t constant) { return op | 0x00100 | constant; }
+constexpr std::uint32_t k(std::uint32_t op, std::uint32_t constant) {
+  return op | 0x00100 | constant;
+}
 constexpr std::uint32_t r(std::uint32_t op) { return op | 0x10000 | 0x00100 | 0x00010; }
 // Shifts: 10100 XXXXX 0000 dmmf.
 constexpr std::uint32_t shift(std::uint32_t last_four_bits) { return 0x28100 | last_four_bits; }
@@ -34,7 +36,8 @@ template <class Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   std::string name;
   for (const char* p = info.param.what; *p != 0; ++p) {
-    const bool alnum = (*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
+    const bool alnum =
+        (*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
     name += alnum ? *p : '_';
   }
   return name + "_" + std::to_string(info.index);
@@ -221,20 +224,32 @@ TEST_P(FlagTest, JumpsCallsAndReturnsOnlyWhenItHolds) {
 }
 
 const FlagTestCase kFlagTestCases[] = {
-    {"JUMP Z taken", 0x35123, true, false, true},   {"JUMP Z not taken", 0x35123, false, true, false},
-    {"JUMP NZ taken", 0x35523, false, true, true},  {"JUMP NZ not taken", 0x35523, true, false, false},
-    {"JUMP C taken", 0x35923, false, true, true},   {"JUMP C not taken", 0x35923, true, false, false},
-    {"JUMP NC taken", 0x35D23, true, false, true},  {"JUMP NC not taken", 0x35D23, false, true, false},
+    {"JUMP Z taken", 0x35123, true, false, true},
+    {"JUMP Z not taken", 0x35123, false, true, false},
+    {"JUMP NZ taken", 0x35523, false, true, true},
+    {"JUMP NZ not taken", 0x35523, true, false, false},
+    {"JUMP C taken", 0x35923, false, true, true},
+    {"JUMP C not taken", 0x35923, true, false, false},
+    {"JUMP NC taken", 0x35D23, true, false, true},
+    {"JUMP NC not taken", 0x35D23, false, true, false},
     {"JUMP always", 0x34123, false, false, true},
-    {"CALL Z taken", 0x37123, true, true, true},    {"CALL Z not taken", 0x37123, false, true, false},
-    {"CALL NZ taken", 0x37523, false, false, true}, {"CALL NZ not taken", 0x37523, true, true, false},
-    {"CALL C taken", 0x37923, true, true, true},    {"CALL C not taken", 0x37923, true, false, false},
-    {"CALL NC taken", 0x37D23, false, false, true}, {"CALL NC not taken", 0x37D23, false, true, false},
+    {"CALL Z taken", 0x37123, true, true, true},
+    {"CALL Z not taken", 0x37123, false, true, false},
+    {"CALL NZ taken", 0x37523, false, false, true},
+    {"CALL NZ not taken", 0x37523, true, true, false},
+    {"CALL C taken", 0x37923, true, true, true},
+    {"CALL C not taken", 0x37923, true, false, false},
+    {"CALL NC taken", 0x37D23, false, false, true},
+    {"CALL NC not taken", 0x37D23, false, true, false},
     {"CALL always", 0x36123, true, true, true},
-    {"RETURN Z taken", 0x25000, true, false, true}, {"RETURN Z not taken", 0x25000, false, false, false},
-    {"RETURN NZ taken", 0x25400, false, true, true}, {"RETURN NZ not taken", 0x25400, true, true, false},
-    {"RETURN C taken", 0x25800, false, true, true}, {"RETURN C not taken", 0x25800, false, false, false},
-    {"RETURN NC taken", 0x25C00, true, false, true}, {"RETURN NC not taken", 0x25C00, true, true, false},
+    {"RETURN Z taken", 0x25000, true, false, true},
+    {"RETURN Z not taken", 0x25000, false, false, false},
+    {"RETURN NZ taken", 0x25400, false, true, true},
+    {"RETURN NZ not taken", 0x25400, true, true, false},
+    {"RETURN C taken", 0x25800, false, true, true},
+    {"RETURN C not taken", 0x25800, false, false, false},
+    {"RETURN NC taken", 0x25C00, true, false, true},
+    {"RETURN NC not taken", 0x25C00, true, true, false},
     {"RETURN always", 0x24000, false, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Core, FlagTest, ::testing::ValuesIn(kFlagTestCases),
@@ -345,8 +360,8 @@ TEST(Reset, EverythingIsZeroAndTheStackEmpty) {
 
 TEST(Decode, WordsNoInstructionEncodesToAreInvalid) {
   // A bit outside the fields of each format, and a word beyond 18 bits.
-  for (std::uint32_t word : {0x10001u, 0x24001u, 0x28010u, 0x2800Bu, 0x2C002u, 0x3C002u,
-                             0x3FFFFu, 0x40000u, 0x38000u}) {
+  for (std::uint32_t word :
+       {0x10001u, 0x24001u, 0x28010u, 0x2800Bu, 0x2C002u, 0x3C002u, 0x3FFFFu, 0x40000u, 0x38000u}) {
     EXPECT_EQ(Program::decode(word).kind, OpKind::kInvalid) << std::hex << word;
   }
   EXPECT_EQ(Program::decode(0x00000).kind, OpKind::kLoadK);

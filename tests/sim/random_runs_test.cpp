@@ -44,7 +44,8 @@ std::uint32_t random_word(std::mt19937& random) {
 
 Words random_program(std::mt19937& random) {
   Words words;
-  for (int a = 0; a < kProgramWords; ++a) words.push_back({static_cast<std::uint16_t>(a), random_word(random)});
+  for (int a = 0; a < kProgramWords; ++a)
+    words.push_back({static_cast<std::uint16_t>(a), random_word(random)});
   // An interrupt vector that goes back into the program.
   words.push_back({0x3FF, 0x34000 | static_cast<std::uint32_t>(random() % kProgramWords)});
   // Every third program enables interrupts at once.
@@ -85,7 +86,8 @@ void expect_well_formed(const std::string& vcd, unsigned seed) {
       continue;
     }
     const std::string id = line[0] == 'b' ? line.substr(line.find(' ') + 1) : line.substr(1);
-    EXPECT_TRUE(changed.insert(id).second) << "seed " << seed << ": " << id << " twice at " << last_time;
+    EXPECT_TRUE(changed.insert(id).second)
+        << "seed " << seed << ": " << id << " twice at " << last_time;
   }
   EXPECT_GT(last_time, 0) << "seed " << seed;
 }
@@ -96,7 +98,8 @@ TEST(RandomRuns, ObservedPathAgreesWithTheFastPathAndTheDumpIsWellFormed) {
     TempFolder folder;
     const std::string prog = folder.write_image("prog.hex", random_program(random));
     const std::string stim = folder.write("stim.txt", random_stimulus(random));
-    const std::vector<std::string> common = {"--cycles", "3000", "--stack", "6", "--stimulus", stim, "--state"};
+    const std::vector<std::string> common = {"--cycles",   "3000", "--stack", "6",
+                                             "--stimulus", stim,   "--state"};
     std::vector<std::string> fast = common;
     fast.push_back(prog);
     std::vector<std::string> observed = common;

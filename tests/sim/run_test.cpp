@@ -41,7 +41,8 @@ TEST_F(SimRun, InterruptIsTakenAtTheFirstInstructionStartFromItsCycle) {
   // for the start at 10; at 11 for the one at 12.
   for (auto [request, output] : {std::pair{"10", "14 01 00\n"}, std::pair{"9", "14 01 00\n"},
                                  std::pair{"11", "16 01 00\n"}}) {
-    RunResult r = run_sim({"--stimulus", stimulus(std::string(request) + " irq\n"), "--cycles", "30", prog});
+    RunResult r =
+        run_sim({"--stimulus", stimulus(std::string(request) + " irq\n"), "--cycles", "30", prog});
     EXPECT_EQ(r.status, 0) << request;
     EXPECT_EQ(r.out, output) << request;
     EXPECT_EQ(r.err, "") << request;
@@ -50,7 +51,8 @@ TEST_F(SimRun, InterruptIsTakenAtTheFirstInstructionStartFromItsCycle) {
 
 TEST_F(SimRun, TakenInterruptCountsAsAnInstructionAndPushesThePreemptedAddress) {
   // Taken at 10 and the only thing started in 10..11: --cycles 12 ends at the vector.
-  RunResult r = run_sim({"--stimulus", stimulus("10 irq\n"), "--cycles", "12", "--state", image(kIdleWithIsr)});
+  RunResult r = run_sim(
+      {"--stimulus", stimulus("10 irq\n"), "--cycles", "12", "--state", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("state at cycle 12:\n  pc 3FF  Z 0  C 0  IE 0"), std::string::npos) << r.err;
@@ -60,8 +62,8 @@ TEST_F(SimRun, TakenInterruptCountsAsAnInstructionAndPushesThePreemptedAddress) 
 // 000 LOAD s01, 05; 001 SUB s01, 01; 002 JUMP NZ, 001; 003 ENABLE INTERRUPT;
 // 004 JUMP 004; 3FF JUMP 200; 200 OUTPUT s01, 02; 201 RETURNI (ENABLE or DISABLE).
 Words count_down_then_enable(std::uint32_t returni) {
-  return {{0x000, 0x00105}, {0x001, 0x0C101}, {0x002, 0x35401}, {0x003, 0x3C001}, {0x004, 0x34004},
-          {0x3FF, 0x34200}, {0x200, 0x22102}, {0x201, returni}};
+  return {{0x000, 0x00105}, {0x001, 0x0C101}, {0x002, 0x35401}, {0x003, 0x3C001},
+          {0x004, 0x34004}, {0x3FF, 0x34200}, {0x200, 0x22102}, {0x201, returni}};
 }
 
 TEST_F(SimRun, RequestIsHeldWhileIeIsZero) {
@@ -77,8 +79,8 @@ TEST_F(SimRun, RequestIsHeldWhileIeIsZero) {
 TEST_F(SimRun, TakingClearsEveryRequestUpToItsCycleAndKeepsLaterOnes) {
   // Requests of 0, 6 and 24 are one interrupt (taken at 24); the one of 25
   // is taken after RETURNI ENABLE (30), at 32, with its OUTPUT at 36.
-  RunResult r = run_sim({"--stimulus", stimulus("25 irq\n0 irq\n6 irq\n24 irq\n"), "--cycles", "100",
-                         image(count_down_then_enable(0x2C001))});
+  RunResult r = run_sim({"--stimulus", stimulus("25 irq\n0 irq\n6 irq\n24 irq\n"), "--cycles",
+                         "100", image(count_down_then_enable(0x2C001))});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "28 02 00\n36 02 00\n");
 }
@@ -128,7 +130,8 @@ TEST_F(SimRun, NestedCallsInsideTheServiceRoutine) {
 
 TEST_F(SimRun, UntilStopsBeforeTheInterruptDecision) {
   // At 2 the program counter is 001, IE is 1 and the line is active.
-  RunResult r = run_sim({"--stimulus", stimulus("0 irq\n"), "--until", "1", "--state", image(kIdleWithIsr)});
+  RunResult r =
+      run_sim({"--stimulus", stimulus("0 irq\n"), "--until", "1", "--state", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("state at cycle 2:\n  pc 001  Z 0  C 0  IE 1"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("  stack 0 of 31\n"), std::string::npos) << r.err;
@@ -142,10 +145,13 @@ TEST_F(SimRun, CallOntoAFullStackIsAFault) {
   RunResult r = run_sim({prog});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "vorel2-sim: fault at cycle 62, address 000: CALL pushes onto a full stack (depth 31)\n");
+  EXPECT_EQ(
+      r.err,
+      "vorel2-sim: fault at cycle 62, address 000: CALL pushes onto a full stack (depth 31)\n");
   RunResult small = run_sim({"--stack", "4", prog});
   EXPECT_EQ(small.status, 1);
-  EXPECT_EQ(small.err, "vorel2-sim: fault at cycle 8, address 000: CALL pushes onto a full stack (depth 4)\n");
+  EXPECT_EQ(small.err,
+            "vorel2-sim: fault at cycle 8, address 000: CALL pushes onto a full stack (depth 4)\n");
 }
 
 TEST_F(SimRun, ReturnFromAnEmptyStackIsAFaultAndEarlierEventsStayPrinted) {
@@ -172,12 +178,15 @@ TEST_F(SimRun, ReturnNotTakenOnAnEmptyStackIsNoFault) {
 TEST_F(SimRun, InterruptOntoAFullStackIsAFault) {
   // 000 ENABLE INTERRUPT; 001 CALL 010; 010 CALL 020; 020 JUMP 020;
   // 3FF JUMP 020. With --stack 2 both calls fit; the request of 10 cannot push.
-  const Words words = {{0x000, 0x3C001}, {0x001, 0x36010}, {0x010, 0x36020}, {0x020, 0x34020},
-                       {0x3FF, 0x34020}};
+  const Words words = {
+      {0x000, 0x3C001}, {0x001, 0x36010}, {0x010, 0x36020}, {0x020, 0x34020}, {0x3FF, 0x34020}};
   RunResult r = run_sim({"--stack", "2", "--stimulus", stimulus("10 irq\n"), image(words)});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "vorel2-sim: fault at cycle 10, address 020: interrupt pushes onto a full stack (depth 2)\n");
-  RunResult deeper = run_sim({"--stack", "3", "--stimulus", stimulus("10 irq\n"), "--cycles", "20", image(words)});
+  EXPECT_EQ(
+      r.err,
+      "vorel2-sim: fault at cycle 10, address 020: interrupt pushes onto a full stack (depth 2)\n");
+  RunResult deeper =
+      run_sim({"--stack", "3", "--stimulus", stimulus("10 irq\n"), "--cycles", "20", image(words)});
   EXPECT_EQ(deeper.status, 0);
 }
 
@@ -188,7 +197,9 @@ TEST_F(SimRun, InvalidWordIsAFaultOnlyWhenItIsAboutToRun) {
   RunResult r = run_sim({image({{0x000, 0x22001}, {0x001, 0x3FFFF}})});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "0 01 00\n");
-  EXPECT_EQ(r.err, "vorel2-sim: fault at cycle 2, address 001: no instruction encodes to the word 3FFFF\n");
+  EXPECT_EQ(
+      r.err,
+      "vorel2-sim: fault at cycle 2, address 001: no instruction encodes to the word 3FFFF\n");
   // 000 JUMP 000 never reaches it.
   RunResult skipped = run_sim({image({{0x000, 0x34000}, {0x001, 0x3FFFF}})});
   EXPECT_EQ(skipped.status, 0);
@@ -220,21 +231,24 @@ TEST_F(SimRun, ImageThatCannotBeReadIsStatus2) {
   }
   RunResult missing = run_sim({folder_.file("missing.hex")});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "vorel2-sim: " + folder_.file("missing.hex") + ": No such file or directory\n");
+  EXPECT_EQ(missing.err,
+            "vorel2-sim: " + folder_.file("missing.hex") + ": No such file or directory\n");
 }
 
 TEST_F(SimRun, ImageOfAnUnknownFormatNeedsFrom) {
   const std::string prog = folder_.write("prog.txt", "22001\n34001\n");
   RunResult r = run_sim({prog});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "vorel2-sim: " + prog +
-                       ": neither a .dvl source nor an image by its extension (hex, dec, coe, m, mif, "
-                       "mem, memb, ihex, bin, h, v, vhd); name the format with --from FMT\n");
+  EXPECT_EQ(r.err,
+            "vorel2-sim: " + prog +
+                ": neither a .dvl source nor an image by its extension (hex, dec, coe, m, mif, "
+                "mem, memb, ihex, bin, h, v, vhd); name the format with --from FMT\n");
   RunResult from = run_sim({"--from", "hex", "--cycles", "2", prog});
   EXPECT_EQ(from.status, 0);
   EXPECT_EQ(from.out, "0 01 00\n");
   // An image named .dvl, read as one.
-  RunResult dvl = run_sim({"--from=hex", "--cycles", "2", folder_.write("image.dvl", "22001\n34001\n")});
+  RunResult dvl =
+      run_sim({"--from=hex", "--cycles", "2", folder_.write("image.dvl", "22001\n34001\n")});
   EXPECT_EQ(dvl.status, 0);
   EXPECT_EQ(dvl.out, "0 01 00\n");
 }
@@ -244,7 +258,9 @@ TEST_F(SimRun, ShortImageAndLowerCaseDigitsAreRead) {
   const std::string prog = folder_.write("short.hex", "22001\n3ffff\n");
   RunResult r = run_sim({prog});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "vorel2-sim: fault at cycle 2, address 001: no instruction encodes to the word 3FFFF\n");
+  EXPECT_EQ(
+      r.err,
+      "vorel2-sim: fault at cycle 2, address 001: no instruction encodes to the word 3FFFF\n");
 }
 
 // ---- --cycles and --until ------------------------------------------------------
@@ -280,8 +296,8 @@ TEST_F(SimRun, InputReadsTheLatestStimulusLineAtOrBeforeItsStart) {
   // 000 INPUT s00, 01; 001 OUTPUT s00, 02; 002 JUMP 000: INPUTs at 0, 6, 12, 18.
   // Lines out of order; of the two for cycle 6 the later holds; 13 is seen at 18.
   const Words words = {{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34000}};
-  const std::string stim =
-      stimulus("13 01 cc\n6 01 AA\r\n6\t01 BB   # the later line of cycle 6\n# comment only\n\n  5 02 11\n");
+  const std::string stim = stimulus(
+      "13 01 cc\n6 01 AA\r\n6\t01 BB   # the later line of cycle 6\n# comment only\n\n  5 02 11\n");
   RunResult r = run_sim({"--stimulus", stim, "--cycles", "22", image(words)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -294,7 +310,8 @@ TEST_F(SimRun, OfManyLinesForOneCycleAndPortTheLastInTheFileHolds) {
   const Words words = {{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34000}};
   std::string text;
   for (int i = 0; i < 40; ++i) {
-    text += "6 01 " + std::string(1, "0123456789ABCDEF"[i / 16]) + "0123456789ABCDEF"[i % 16] + "\n";
+    text +=
+        "6 01 " + std::string(1, "0123456789ABCDEF"[i / 16]) + "0123456789ABCDEF"[i % 16] + "\n";
     text += std::to_string(100 - i) + " 03 00\n";
     text += std::to_string(i % 5) + " 04 00\n";
   }
@@ -315,7 +332,8 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
       {"5 IRQ", "expected 'irq' or a port and a value after the cycle, found 'IRQ'"},
       {"x 01 02", "cycle 'x' is not a decimal number below 2^63"},
       {"-5 01 02", "cycle '-5' is not a decimal number below 2^63"},
-      {"9223372036854775808 01 02", "cycle '9223372036854775808' is not a decimal number below 2^63"},
+      {"9223372036854775808 01 02",
+       "cycle '9223372036854775808' is not a decimal number below 2^63"},
       {"5 1 02", "port '1' is not two hex digits"},
       {"5 100 02", "port '100' is not two hex digits"},
       {"5 01 1G", "value '1G' is not two hex digits"},
@@ -328,18 +346,21 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
     EXPECT_EQ(r.out, "") << c.line;
     EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.line;
   }
-  RunResult largest = run_sim({"--stimulus", stimulus("9223372036854775807 01 02\n"), "--cycles", "4", prog});
+  RunResult largest =
+      run_sim({"--stimulus", stimulus("9223372036854775807 01 02\n"), "--cycles", "4", prog});
   EXPECT_EQ(largest.status, 0);
   RunResult missing = run_sim({"--stimulus", folder_.file("none.txt"), prog});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "vorel2-sim: " + folder_.file("none.txt") + ": No such file or directory\n");
+  EXPECT_EQ(missing.err,
+            "vorel2-sim: " + folder_.file("none.txt") + ": No such file or directory\n");
 }
 
 // ---- --expect ------------------------------------------------------------------
 
 TEST_F(SimRun, ExpectPassesOnTheSameEventsInAnySpellingOfTheirDigits) {
-  RunResult r = run_sim({"--cycles", "9", "--expect", expect("# events\n0 00 00\n\n4 00 00\n8\t00 00 # last\n"),
-                         image(kTicker)});
+  RunResult r =
+      run_sim({"--cycles", "9", "--expect",
+               expect("# events\n0 00 00\n\n4 00 00\n8\t00 00 # last\n"), image(kTicker)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
 }
@@ -352,14 +373,17 @@ TEST_F(SimRun, ExpectShowsTheFirstDifferenceWithBothLines) {
   };
   const Case cases[] = {
       {"0 00 00\n4 00 01\n8 00 00\n",
-       ":2: the output differs from the expected output\n  expected: 4 00 01\n  actual:   4 00 00\n"},
+       ":2: the output differs from the expected output\n  expected: 4 00 01\n  actual:   4 00 "
+       "00\n"},
       {"0 00 00\n4 00 00\n8 00 00\n12 00 00\n",
-       ":4: the output differs from the expected output\n  expected: 12 00 00\n  actual:   (the output ends)\n"},
+       ":4: the output differs from the expected output\n  expected: 12 00 00\n  actual:   (the "
+       "output ends)\n"},
       {"0 00 00\n4 00 00\n",
        ":3: the output differs from the expected output\n  expected: (the expected output ends)\n"
        "  actual:   8 00 00\n"},
       {"0 00 00\n5 00 00\n8 00 00\n",
-       ":2: the output differs from the expected output\n  expected: 5 00 00\n  actual:   4 00 00\n"},
+       ":2: the output differs from the expected output\n  expected: 5 00 00\n  actual:   4 00 "
+       "00\n"},
   };
   for (const Case& c : cases) {
     const std::string exp = expect(c.expected);
@@ -383,7 +407,8 @@ TEST_F(SimRun, MalformedExpectFileIsStatus2BeforeTheRun) {
 TEST_F(SimRun, TraceShowsEachInstructionItsSourceAndWhatChanged) {
   // 000 LOAD s01, 05; 001 SUB s01, 05; 002 ENABLE INTERRUPT; 003 JUMP 003,
   // with the log of the assembler beside the image.
-  const std::string prog = image({{0x000, 0x00105}, {0x001, 0x0C105}, {0x002, 0x3C001}, {0x003, 0x34003}});
+  const std::string prog =
+      image({{0x000, 0x00105}, {0x001, 0x0C105}, {0x002, 0x3C001}, {0x003, 0x34003}});
   folder_.write("prog.log",
                 "VOREL-II Assembler log file for program 'prog.dvl'.\r\n"
                 "Generated by VOREL2 version 1.20\r\n\r\n\r\n Addr Code\r\n\r\n"
@@ -416,8 +441,8 @@ TEST_F(SimRun, VcdShowsPortsStrobesInputsInterruptAndProgramCounter) {
   // 000 INPUT s00, 01; 001 OUTPUT s00, 02; 002 JUMP 002. Port 01 changes at
   // 3 and the interrupt is requested at 5 (and held: IE is 0).
   const std::string prog = image({{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34002}});
-  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--stimulus", stimulus("3 01 5A\n5 irq\n"),
-                         "--cycles", "8", prog});
+  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--stimulus",
+                         stimulus("3 01 5A\n5 irq\n"), "--cycles", "8", prog});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "2 02 00\n");
@@ -450,7 +475,8 @@ TEST_F(SimRun, VcdShowsTheInterruptLineFallWhenTaken) {
                          "--cycles", "14", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   const std::string vcd = folder_.read("irq.vcd");
-  EXPECT_NE(vcd.find("#10\r\n1&\r\n#11\r\n0&\r\n#12\r\nb1111111111 !\r\n"), std::string::npos) << vcd;
+  EXPECT_NE(vcd.find("#10\r\n1&\r\n#11\r\n0&\r\n#12\r\nb1111111111 !\r\n"), std::string::npos)
+      << vcd;
 }
 
 TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
@@ -458,8 +484,8 @@ TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
   // next request comes: it stays high, with no change at 11. That request is
   // taken at 18, after RETURNI ENABLE (16), and the line falls at 19; its
   // OUTPUT is at 22.
-  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus", stimulus("10 irq\n11 irq\n"),
-                         "--cycles", "24", image(kIdleWithIsr)});
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus",
+                         stimulus("10 irq\n11 irq\n"), "--cycles", "24", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "14 01 00\n22 01 00\n");
   const std::string vcd = folder_.read("irq.vcd");
@@ -485,7 +511,8 @@ TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
       {{"--until", "0001", prog}, "invalid address '0001' (1 to 3 hex digits, at most 3FF)"},
       {{"--until=", prog}, "invalid address '' (1 to 3 hex digits, at most 3FF)"},
       {{"--stack", "0", prog}, "invalid stack depth '0' (1 to 65535)"},
-      {{"--from", "txt", prog}, "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
+      {{"--from", "txt", prog},
+       "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
       {{"--stack", "65536", prog}, "invalid stack depth '65536' (1 to 65535)"},
       {{"--bogus", prog}, "unrecognized option '--bogus'"},
       {{"-x", prog}, "invalid option -- 'x'"},
@@ -577,8 +604,8 @@ TEST_P(DvlDiagnostics, AreThoseOfVorel2AsmWithStatus2) {
     TextWriter err = TextWriter::capture(&asm_run.err);
     AsmEnvironment environment;
     environment.github_actions = github;
-    asm_run.status =
-        run_vorel2_asm({"--formats=hex", "-o", folder_.file("asm-out"), prog}, environment, out, err);
+    asm_run.status = run_vorel2_asm({"--formats=hex", "-o", folder_.file("asm-out"), prog},
+                                    environment, out, err);
   }
   EXPECT_EQ(asm_run.status, 1);
   EXPECT_NE(asm_run.err.find("unknown label 'nowhere'"), std::string::npos) << asm_run.err;
