@@ -32,7 +32,8 @@ constexpr std::size_t kChunk = 1 << 16;
   std::_Exit(1);
 }
 
-void write_bytes(int fd, unsigned long long count, const std::vector<char>& chunk, const std::string& name) {
+void write_bytes(int fd, unsigned long long count, const std::vector<char>& chunk,
+                 const std::string& name) {
   while (count > 0) {
     std::size_t n = count < chunk.size() ? static_cast<std::size_t>(count) : chunk.size();
     ssize_t done = ::write(fd, chunk.data(), n);

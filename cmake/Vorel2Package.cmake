@@ -1,12 +1,13 @@
 # Installs the programs with the CMake package that finds them:
 # <prefix>/lib/cmake/vorel2/ holds vorel2Config.cmake, its version file, the
-# imported targets vorel2::vorel2 and vorel2::asm and Vorel2.cmake.
+# imported targets vorel2::vorel2, vorel2::asm, vorel2::image and vorel2::sim,
+# and Vorel2.cmake.
 include(CMakePackageConfigHelpers)
 
 set(VOREL2_INSTALL_TEMPLATEDIR ${CMAKE_INSTALL_DATADIR}/vorel2/templates)
 set(VOREL2_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorel2)
 
-install(TARGETS vorel2 vorel2-asm EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vorel2 vorel2-asm vorel2-image vorel2-sim EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT vorel2Targets NAMESPACE vorel2:: DESTINATION ${VOREL2_INSTALL_CMAKEDIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vorel2Config.cmake.in

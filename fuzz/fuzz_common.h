@@ -4,8 +4,8 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +66,8 @@ inline void enter_work_dir() {
     std::error_code ec;
     std::filesystem::copy_file(from, work_dir() / name, ec);
     if (ec) {
-      std::fprintf(stderr, "fuzz: cannot copy template %s: %s\n", from.c_str(), ec.message().c_str());
+      std::fprintf(stderr, "fuzz: cannot copy template %s: %s\n", from.c_str(),
+                   ec.message().c_str());
       std::abort();
     }
   }
@@ -100,11 +101,12 @@ inline void check_run(int status, const std::string& console) {
   if (ends_with(console, "\nVOREL2 complete.\n\n")) return;
   // A direct end: the report of an unexpected condition (its contact block is
   // a few short lines) or of exhausted storage is the last thing written.
-  const std::size_t unexpected = console.rfind("Unexpected Error!\n\n    Your DVL file would be a useful test case,\n");
+  const std::size_t unexpected =
+      console.rfind("Unexpected Error!\n\n    Your DVL file would be a useful test case,\n");
   const std::size_t storage = console.rfind("\nEXECUTE FAILURE - VOREL2 ");
   const std::size_t last = unexpected == std::string::npos ? storage
-                           : storage == std::string::npos ? unexpected
-                           : std::max(unexpected, storage);
+                           : storage == std::string::npos  ? unexpected
+                                                           : std::max(unexpected, storage);
   if (last == std::string::npos || console.size() - last > 600 || !ends_with(console, "\n")) {
     fail("console ends neither with the closing lines nor with a direct end", console);
   }
@@ -118,10 +120,12 @@ inline void check_outputs(const std::string& console) {
   for (std::size_t at = 0; at < hex.size(); at += 7) {
     for (std::size_t i = 0; i < 5; ++i) {
       char c = hex[at + i];
-      if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) fail("prog.hex holds a non-digit", console);
+      if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+        fail("prog.hex holds a non-digit", console);
     }
     if (hex[at] > '3') fail("prog.hex holds a code above 3FFFF", console);
-    if (hex[at + 5] != '\r' || hex[at + 6] != '\n') fail("prog.hex line does not end in CR LF", console);
+    if (hex[at + 5] != '\r' || hex[at + 6] != '\n')
+      fail("prog.hex line does not end in CR LF", console);
   }
   std::string dec = read_file("prog.dec");
   std::size_t lines = 0;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/text_file.h"
 #include "driver/run_assembler.h"
+#include "driver/text_file.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   vorel2_fuzz::check_run(status, console);
   if (status == 0) vorel2_fuzz::check_outputs(console);
-  if (vorel2_fuzz::read_file("prog.dvl") != source) vorel2_fuzz::fail("the source was changed", console);
+  if (vorel2_fuzz::read_file("prog.dvl") != source)
+    vorel2_fuzz::fail("the source was changed", console);
   if (vorel2_fuzz::read_file("ROM_form.vhd") != templates.vhd ||
       vorel2_fuzz::read_file("ROM_form.v") != templates.v ||
       vorel2_fuzz::read_file("ROM_form.coe") != templates.coe) {

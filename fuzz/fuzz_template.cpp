@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/text_file.h"
 #include "driver/run_assembler.h"
+#include "driver/text_file.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -57,15 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vorel2_fuzz::check_outputs(console);
     const std::string out = vorel2_fuzz::read_file("prog.v");
     for (std::size_t i = 0; i < out.size(); ++i) {
-      if (out[i] == '\r' && (i + 1 == out.size() || out[i + 1] != '\n')) vorel2_fuzz::fail("prog.v holds a lone CR", console);
-      if (out[i] == '\n' && (i == 0 || out[i - 1] != '\r')) vorel2_fuzz::fail("prog.v holds a lone LF", console);
+      if (out[i] == '\r' && (i + 1 == out.size() || out[i + 1] != '\n'))
+        vorel2_fuzz::fail("prog.v holds a lone CR", console);
+      if (out[i] == '\n' && (i == 0 || out[i - 1] != '\r'))
+        vorel2_fuzz::fail("prog.v holds a lone LF", console);
     }
-    if (!out.empty() && !vorel2_fuzz::ends_with(out, "\r\n")) vorel2_fuzz::fail("prog.v does not end in CR LF", console);
-    if (out.rfind("\r\n", 0) == 0 || vorel2_fuzz::contains(out, "\n\r\n")) vorel2_fuzz::fail("prog.v holds an empty line", console);
+    if (!out.empty() && !vorel2_fuzz::ends_with(out, "\r\n"))
+      vorel2_fuzz::fail("prog.v does not end in CR LF", console);
+    if (out.rfind("\r\n", 0) == 0 || vorel2_fuzz::contains(out, "\n\r\n"))
+      vorel2_fuzz::fail("prog.v holds an empty line", console);
   } else if (!vorel2_fuzz::contains(console, "PASS 9 - ")) {
     vorel2_fuzz::fail("the fixed program failed before the Verilog pass", console);
   }
-  if (vorel2_fuzz::read_file("ROM_form.v") != tmpl) vorel2_fuzz::fail("the template was changed", console);
-  if (vorel2_fuzz::read_file("prog.dvl") != kProgram) vorel2_fuzz::fail("the source was changed", console);
+  if (vorel2_fuzz::read_file("ROM_form.v") != tmpl)
+    vorel2_fuzz::fail("the template was changed", console);
+  if (vorel2_fuzz::read_file("prog.dvl") != kProgram)
+    vorel2_fuzz::fail("the source was changed", console);
   return 0;
 }

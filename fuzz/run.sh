@@ -44,13 +44,22 @@ seed fuzz_source "$root"/tests/golden/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/in/ROM_form.v "$root"/tests/golden/*/in/ROM_form.vhd
 shopt -u nullglob
+# One image in every format, each behind the byte that makes fuzz_image read
+# it as that format.
+formats=(hex dec coe m mif mem memb ihex bin h v vhd)
+mkdir -p "$root/fuzz/corpus/fuzz_image"
+for i in "${!formats[@]}"; do
+  written=$build/seed-image.${formats[$i]}
+  "$build/vorel2-image" convert "$root/tests/interop/image.hex" "$written" -T "$root/templates" --name seed
+  { printf "\\$(printf '%03o' "$i")"; cat "$written"; } >"$root/fuzz/corpus/fuzz_image/seed-image-${formats[$i]}"
+done
 # The largest valid program reaches every pass and every instruction form.
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
-declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384)
+declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768)
 failed=0
-for target in fuzz_source fuzz_template; do
+for target in fuzz_source fuzz_template fuzz_image; do
   artifacts=$build/artifacts/$target
   logs=$build/logs/$target
   rm -rf "$logs"

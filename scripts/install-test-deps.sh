@@ -4,7 +4,9 @@
 # memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests (built, and as sources for the Windows
 # build), the HDL and numeric tools that the interop tests drive (Icarus
-# Verilog, GHDL, Verilator, Yosys, GNU Octave), the MinGW-w64 cross
+# Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images
+# of vorel2-image), GTKWave (whose vcd2fst and fst2vcd read the simulator's
+# dumps), the MinGW-w64 cross
 # compiler and wine for the Windows build and its tests, and Vim and npm for
 # the editor tests. Then it installs, with npm and from its lockfile,
 # vscode-tmgrammar-test into editors/test-tools/node_modules.
@@ -14,7 +16,7 @@
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave vim
+  iverilog ghdl verilator yosys octave srecord gtkwave vim
   googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
 # A Node.js that brings its own npm (as some distributions of it do) needs no
 # Debian npm, which would conflict with it.

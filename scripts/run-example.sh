@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run-example.sh [example]: builds vorel2 into build/ and assembles one of the
+# run-example.sh [example]: builds the toolchain into build/ and assembles one of the
 # programs of examples/ (default: blink) in a fresh folder out/<example>/,
 # with the shipped templates copied in. Shows the console of the run and
 # lists the files it wrote. Exits with the status of vorel2.
@@ -14,19 +14,19 @@ if [[ ! -f $source_file ]]; then
   exit 2
 fi
 
-echo "== building vorel2 in build/"
+echo "== building vorel2, vorel2-asm, vorel2-image and vorel2-sim in build/"
 mkdir -p "$root/build"
 log=$root/build/run-example.log
 configure=(cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if "${configure[@]}" -DVOREL2_TESTS=ON > "$log" 2>&1; then
-  cmake --build "$root/build" --target vorel2 -j"$(nproc)" >> "$log" 2>&1 ||
+  cmake --build "$root/build" --target vorel2 vorel2-asm vorel2-image vorel2-sim -j"$(nproc)" >> "$log" 2>&1 ||
     { cat "$log"; exit 1; }
 else
   # Most likely GoogleTest is missing (scripts/test.sh installs it): build the
-  # assembler alone, then switch the tests on again for scripts/test.sh.
-  echo "   configuring with the tests failed (see build/run-example.log); building vorel2 alone"
+  # programs alone, then switch the tests on again for scripts/test.sh.
+  echo "   configuring with the tests failed (see build/run-example.log); building the programs alone"
   "${configure[@]}" -DVOREL2_TESTS=OFF >> "$log" 2>&1 || { cat "$log"; exit 1; }
-  cmake --build "$root/build" --target vorel2 -j"$(nproc)" >> "$log" 2>&1 ||
+  cmake --build "$root/build" --target vorel2 vorel2-asm vorel2-image vorel2-sim -j"$(nproc)" >> "$log" 2>&1 ||
     { cat "$log"; exit 1; }
   "${configure[@]}" -DVOREL2_TESTS=ON >> "$log" 2>&1 || true
 fi

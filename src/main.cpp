@@ -5,5 +5,5 @@
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
   vorel2::TextWriter console = vorel2::TextWriter::console();
-  return vorel2::run_assembler(vorel2::os::command_tail(argc, argv), console);
+  return vorel2::run_assembler(vorel2::command_tail(vorel2::os::arguments(argc, argv)), console);
 }

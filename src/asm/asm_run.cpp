@@ -10,8 +10,8 @@
 #include "asm/program_name.h"
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
-#include "asm/template_search.h"
 #include "asm/work_folders.h"
+#include "writers/template_search.h"
 
 namespace vorel2 {
 namespace {
@@ -62,15 +62,17 @@ class SourceRun {
         out_(out),
         err_(err),
         lines_(source),
-        printer_(diagnostics_format(), source, [this](int line) { return lines_.line(line); }, err) {}
+        printer_(
+            diagnostics_format(), source, [this](int line) { return lines_.line(line); }, err) {}
 
   // True when every selected output was written.
   bool run() {
     std::string name = command_line_.name ? *command_line_.name : default_program_name(source_);
     std::string fault = hdl_name_fault(name);
     if (!fault.empty()) {
-      return file_error("cannot take the name '" + name + "' for the HDL entity and module: " + fault,
-                        {"give another name with --name NAME"});
+      return file_error(
+          "cannot take the name '" + name + "' for the HDL entity and module: " + fault,
+          {"give another name with --name NAME"});
     }
     // A source that cannot be read is reported as such by the passes, which
     // then need no template.
@@ -164,10 +166,12 @@ class SourceRun {
     for (const TemplatePlace& place : search.searched) {
       std::string missing;
       for (const std::string& name : place.missing) missing += (missing.empty() ? "" : ", ") + name;
-      notes.push_back("searched '" + place.folder + "' (" + place.reason + "): " + missing + " missing");
+      notes.push_back("searched '" + place.folder + "' (" + place.reason + "): " + missing +
+                      " missing");
     }
     if (!command_line_.template_dir) {
-      notes.push_back("give the template folder with -T DIR, or leave coe, vhd and v out of --formats");
+      notes.push_back(
+          "give the template folder with -T DIR, or leave coe, vhd and v out of --formats");
     }
     std::string needed;
     for (const std::string& name : query.needed) needed += (needed.empty() ? "" : ", ") + name;

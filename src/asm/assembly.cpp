@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 // The places of the statements, beside the pass files.
 constexpr char kPlacesFile[] = "places.dat";
-const char* const kWorkFiles[] = {"pass1.dat",    "pass2.dat",  "pass3.dat", "pass4.dat",
-                                  "pass5.dat",    "constant.txt", "labels.txt", kPlacesFile};
+const char* const kWorkFiles[] = {"pass1.dat", "pass2.dat",    "pass3.dat",  "pass4.dat",
+                                  "pass5.dat", "constant.txt", "labels.txt", kPlacesFile};
 
 std::string in_folder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder == ".") return name;
@@ -93,10 +93,10 @@ class AsmRun {
     run_.template_dir = options.template_dir;
     run_.all_errors = true;
     run_.observer = &collector_;
-    run_.names = OutputNames{output(OutputFormat::log), output(OutputFormat::coe),
-                             output(OutputFormat::vhd), output(OutputFormat::v),
-                             output(OutputFormat::m),   output(OutputFormat::fmt),
-                             output(OutputFormat::hex), output(OutputFormat::dec)};
+    run_.names =
+        OutputNames{output(OutputFormat::log), output(OutputFormat::coe), output(OutputFormat::vhd),
+                    output(OutputFormat::v),   output(OutputFormat::m),   output(OutputFormat::fmt),
+                    output(OutputFormat::hex), output(OutputFormat::dec)};
   }
 
   AssembleResult run() {
@@ -140,8 +140,8 @@ class AsmRun {
     resolve_operands(run_);
     if (run_.error_found) return failed();
 
-    survey_ = survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile),
-                             options_.warnings);
+    survey_ =
+        survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile), options_.warnings);
     for (const Diagnostic& warning : survey_.warnings) {
       if (options_.diagnostics) options_.diagnostics(warning);
     }
@@ -204,12 +204,14 @@ class AsmRun {
       diagnostic.text = template_stage() ? "the template '" + stage_template() + "' is empty"
                                          : "the source holds no statement";
       if (!template_stage()) diagnostic.notes = {"it is empty, or holds only empty lines"};
-    } else if (error.code == FatalCode::kOutOfMemory || error.code == FatalCode::kOutOfStringSpace) {
+    } else if (error.code == FatalCode::kOutOfMemory ||
+               error.code == FatalCode::kOutOfStringSpace) {
       diagnostic.text = "out of memory";
     } else if (run_.file_stage == FileStage::kSource) {
       diagnostic.text = "cannot read the source: " + reason_of(error.code);
     } else if (template_stage() && error.code == FatalCode::kFileNotFound) {
-      diagnostic.text = "cannot read the template '" + stage_template() + "': " + reason_of(error.code);
+      diagnostic.text =
+          "cannot read the template '" + stage_template() + "': " + reason_of(error.code);
     } else {
       diagnostic.text = "cannot write a file of the run: " + reason_of(error.code);
       diagnostic.notes = {"the outputs go to '" + options_.output_dir + "', the pass files to '" +

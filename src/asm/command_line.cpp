@@ -114,12 +114,8 @@ class Parser {
           if (given && letter == 'T') result_.template_dir = *given;
           return;
         }
-        case 'W':
-          take_warning_option(rest);
-          return;
-        default:
-          error_ = std::string("invalid option -- '") + letter + "'";
-          return;
+        case 'W': take_warning_option(rest); return;
+        default: error_ = std::string("invalid option -- '") + letter + "'"; return;
       }
     }
   }

@@ -42,7 +42,8 @@ std::optional<FormatSet> parse_format_list(std::string_view list, std::string& f
   std::size_t start = 0;
   for (;;) {
     std::size_t comma = list.find(',', start);
-    std::string_view item = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    std::string_view item =
+        list.substr(start, comma == std::string_view::npos ? comma : comma - start);
     std::optional<OutputFormat> format = format_by_name(item);
     if (!format) {
       fault = item.empty() ? "empty format name in '" + std::string(list) + "'"

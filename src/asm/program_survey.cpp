@@ -122,8 +122,8 @@ class Analysis {
                    std::to_string(after_transfer_->second) + ", with no label between"}));
     }
     const std::string& m = s.instruction;
-    bool unconditional = (m == "JUMP" && s.operand2.empty()) || (m == "RETURN" && s.operand1.empty()) ||
-                         m == "RETURNI";
+    bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
+                         (m == "RETURN" && s.operand1.empty()) || m == "RETURNI";
     if (unconditional) {
       after_transfer_.emplace(m, place.line);
     } else {
@@ -137,7 +137,8 @@ class Analysis {
     int r = register_of(value);
     if (r < 0 || !names_[r]) return;
     std::string name = operand;
-    if (name.size() >= 2 && name.front() == '(' && name.back() == ')') name = name.substr(1, name.size() - 2);
+    if (name.size() >= 2 && name.front() == '(' && name.back() == ')')
+      name = name.substr(1, name.size() - 2);
     if (name == names_[r]->name) names_[r]->used = true;
   }
 

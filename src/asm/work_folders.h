@@ -20,7 +20,9 @@ class PrivateFolder {
   /// Nothing, with `fault` set, when no folder could be made.
   static std::optional<PrivateFolder> create(std::string& fault);
 
-  PrivateFolder(PrivateFolder&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+  PrivateFolder(PrivateFolder&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+  }
   PrivateFolder& operator=(PrivateFolder&&) = delete;
   PrivateFolder(const PrivateFolder&) = delete;
   ~PrivateFolder();

@@ -186,4 +186,14 @@ int run_assembler(const std::string& command_tail, TextWriter& console) {
   return status;
 }
 
+std::string command_tail(const std::vector<std::string>& arguments) {
+  std::string tail;
+  for (const std::string& argument : arguments) {
+    if (&argument != &arguments.front()) tail.push_back(' ');
+    tail.append(argument);
+  }
+  std::size_t first = tail.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : tail.substr(first);
+}
+
 }  // namespace vorel2

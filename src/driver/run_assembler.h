@@ -24,6 +24,10 @@ inline constexpr int kUsageStatus = 2;
 /// and fatal conditions, 2 after the usage text of an empty tail.
 int run_assembler(const std::string& command_tail, TextWriter& console);
 
+/// The arguments after the program name joined with one blank each, with
+/// leading blanks removed: the one name the command line gives.
+std::string command_tail(const std::vector<std::string>& arguments);
+
 /// The banner, the first lines of every console text.
 void write_banner(RunState& run);
 

@@ -67,12 +67,8 @@ bool same_file(const std::string& a, const std::string& b);
 /// True when the name exists and is a directory.
 bool is_directory(const std::string& name);
 
-/// The arguments after the program name as typed, joined with one blank
-/// each, with leading blanks removed, in UTF-8 (on Windows taken from the
-/// wide-character command line rather than from argv).
-std::string command_tail(int argc, char** argv);
-
-/// The arguments after the program name, one text each, in UTF-8.
+/// The arguments after the program name, one text each, in UTF-8 (on
+/// Windows taken from the wide-character command line rather than from argv).
 std::vector<std::string> arguments(int argc, char** argv);
 
 /// Process-wide preparation for a command-line run.

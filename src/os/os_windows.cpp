@@ -377,26 +377,6 @@ bool is_directory(const std::string& name) {
 
 // The arguments come from the wide command line, not from argv, whose
 // characters the C runtime has already squeezed into the ANSI code page.
-std::string command_tail(int argc, char** argv) {
-  std::string tail;
-  int count = 0;
-  LPWSTR* wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide_args != nullptr) {
-    for (int i = 1; i < count; ++i) {
-      if (i > 1) tail.push_back(' ');
-      tail.append(to_utf8(wide_args[i]));
-    }
-    LocalFree(wide_args);
-  } else {
-    for (int i = 1; i < argc; ++i) {
-      if (i > 1) tail.push_back(' ');
-      tail.append(argv[i]);
-    }
-  }
-  std::size_t first = tail.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : tail.substr(first);
-}
-
 std::vector<std::string> arguments(int argc, char** argv) {
   std::vector<std::string> args;
   int count = 0;

@@ -91,20 +91,23 @@ TEST(AsmRun, MissingTemplatesListThePlacesSearched) {
   Outcome outcome = run({"--formats=hex,v,vhd", source}, environment);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err,
-            source + ": error: cannot find the templates this run needs: ROM_form.vhd, ROM_form.v\n" +
-            source + ": note: searched '" + folder.string() +
-            "' (the source's folder): ROM_form.vhd, ROM_form.v missing\n" +
-            source + ": note: searched '/no/such/templates' ($VOREL2_TEMPLATES): ROM_form.vhd, "
-            "ROM_form.v missing\n" +
-            source + ": note: searched '/no/such/prefix/share/vorel2/templates' (the installation): "
-            "ROM_form.vhd, ROM_form.v missing\n" +
-            source + ": note: give the template folder with -T DIR, or leave coe, vhd and v out of "
-            "--formats\n");
+            source +
+                ": error: cannot find the templates this run needs: ROM_form.vhd, ROM_form.v\n" +
+                source + ": note: searched '" + folder.string() +
+                "' (the source's folder): ROM_form.vhd, ROM_form.v missing\n" + source +
+                ": note: searched '/no/such/templates' ($VOREL2_TEMPLATES): ROM_form.vhd, "
+                "ROM_form.v missing\n" +
+                source +
+                ": note: searched '/no/such/prefix/share/vorel2/templates' (the installation): "
+                "ROM_form.vhd, ROM_form.v missing\n" +
+                source +
+                ": note: give the template folder with -T DIR, or leave coe, vhd and v out of "
+                "--formats\n");
 
   Outcome given = run({"-T", "/no/such/given", "--formats=coe", source}, environment);
   EXPECT_EQ(given.err,
             source + ": error: cannot find the templates this run needs: ROM_form.coe\n" + source +
-            ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+                ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
   fs::remove_all(folder);
 }
 

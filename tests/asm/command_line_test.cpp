@@ -61,8 +61,8 @@ TEST(CommandLine, ClusteredFlagsAndTheLastOfQuietAndVerboseCounts) {
 }
 
 TEST(CommandLine, WarningOptions) {
-  ParsedCommandLine parsed =
-      parse({"-Wno-unused-label", "-Wno-unreachable", "-Wunreachable", "-Wno-unused-register", "a"});
+  ParsedCommandLine parsed = parse(
+      {"-Wno-unused-label", "-Wno-unreachable", "-Wunreachable", "-Wno-unused-register", "a"});
   ASSERT_EQ(parsed.usage_error, "");
   const WarningSet& w = parsed.command_line.warnings;
   EXPECT_FALSE(w.contains(Warning::unused_label));

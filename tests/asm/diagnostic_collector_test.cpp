@@ -1,12 +1,12 @@
 #include "asm/diagnostic_collector.h"
 
-#include "scratch_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "scratch_file.h"
 
 namespace vorel2 {
 namespace {
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 // echo each statement, write their reports and blame a field.
 class CollectorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    places_ = scratch_file("places.dat");
-  }
+  void SetUp() override { places_ = scratch_file("places.dat"); }
   void TearDown() override { fs::remove(places_); }
 
   DiagnosticCollector make(TextWriter* verbose = nullptr) {
@@ -27,7 +25,8 @@ class CollectorTest : public ::testing::Test {
                                [this](const Diagnostic& d) { found_.push_back(d); });
   }
   // Pass 1 over lines ending as given: "\r\n", "\r", "\n" or "" at the end.
-  void read_source(DiagnosticCollector& c, const std::vector<std::pair<std::string, std::string>>& lines) {
+  void read_source(DiagnosticCollector& c,
+                   const std::vector<std::pair<std::string, std::string>>& lines) {
     c.pass_begins(1);
     for (const auto& [text, end] : lines) {
       if (end == "\r\n") {
@@ -56,12 +55,16 @@ class CollectorTest : public ::testing::Test {
 
 TEST_F(CollectorTest, PhysicalLinesAndTheBlamedWord) {
   DiagnosticCollector c = make();
-  read_source(c, {{"; head", "\r\n"}, {"", "\r"}, {"start: LOAD s00, 1", "\n"},
-                  {"", "\n"}, {"\tJUMP tock", ""}});
+  read_source(c, {{"; head", "\r\n"},
+                  {"", "\r"},
+                  {"start: LOAD s00, 1", "\n"},
+                  {"", "\n"},
+                  {"\tJUMP tock", ""}});
   c.pass_begins(2);
   statement(c, {});
-  statement(c, {"", "ERROR - Constant value '1' is not 2-digits.",
-                "        2-digit hexadecimal constant in range '00' to 'FF' required."},
+  statement(c,
+            {"", "ERROR - Constant value '1' is not 2-digits.",
+             "        2-digit hexadecimal constant in range '00' to 'FF' required."},
             StatementField::operand2);
   statement(c, {});
   ASSERT_EQ(found_.size(), 1u);
@@ -69,14 +72,15 @@ TEST_F(CollectorTest, PhysicalLinesAndTheBlamedWord) {
   EXPECT_EQ(found_[0].column, 18);
   EXPECT_EQ(found_[0].width, 1);
   EXPECT_EQ(found_[0].text, "Constant value '1' is not 2-digits.");
-  EXPECT_EQ(found_[0].notes,
-            std::vector<std::string>{"2-digit hexadecimal constant in range '00' to 'FF' required."});
+  EXPECT_EQ(found_[0].notes, std::vector<std::string>{
+                                 "2-digit hexadecimal constant in range '00' to 'FF' required."});
 
   c.pass_begins(4);
   statement(c, {});
   statement(c, {});
-  statement(c, {"", "ERROR - Address is not 3-digits: tock",
-                "        Provide an absolute address or matching label."},
+  statement(c,
+            {"", "ERROR - Address is not 3-digits: tock",
+             "        Provide an absolute address or matching label."},
             StatementField::operand1);
   ASSERT_EQ(found_.size(), 2u);
   EXPECT_EQ(found_[1].line, 5);
@@ -90,8 +94,9 @@ TEST_F(CollectorTest, TwoReportsOfOneStatementAndTheirDefaultColumns) {
   read_source(c, {{"  SR0 ,s01", "\n"}, {"x-y:", "\n"}});
   c.pass_begins(2);
   // Nothing blamed: the mnemonic; blamed a missing word: the mnemonic too.
-  statement(c, {"", "ERROR - Too many Operands for SR0 instruction.", "",
-                "ERROR - No operand specified for SR0 instruction."},
+  statement(c,
+            {"", "ERROR - Too many Operands for SR0 instruction.", "",
+             "ERROR - No operand specified for SR0 instruction."},
             StatementField::operand1);
   // A statement without a mnemonic: column 1.
   statement(c, {"", "ERROR - Invalid label or name: x-y", "        Valid characters are ",
@@ -147,7 +152,8 @@ TEST_F(CollectorTest, ConsoleTextGoesOnToTheVerboseConsole) {
   statement(c, {"", "ERROR - NOP is not a valid instruction."});
   c.pass_console_on();
   verbose.flush();
-  EXPECT_EQ(shown, "banner\nNOP\necho of the statement\n\nERROR - NOP is not a valid instruction.\n");
+  EXPECT_EQ(shown,
+            "banner\nNOP\necho of the statement\n\nERROR - NOP is not a valid instruction.\n");
   EXPECT_EQ(captured_, "");
 }
 

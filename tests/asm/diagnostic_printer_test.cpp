@@ -14,11 +14,14 @@ class PrinterTest : public ::testing::Test {
                     const std::string& file = "src/pwm.dvl") {
     std::string text;
     TextWriter out = TextWriter::capture(&text);
-    DiagnosticPrinter printer(format, file, [this](int line) -> std::optional<std::string> {
-      auto it = lines_.find(line);
-      if (it == lines_.end()) return std::nullopt;
-      return it->second;
-    }, out);
+    DiagnosticPrinter printer(
+        format, file,
+        [this](int line) -> std::optional<std::string> {
+          auto it = lines_.find(line);
+          if (it == lines_.end()) return std::nullopt;
+          return it->second;
+        },
+        out);
     printer.print(diagnostic);
     out.flush();
     return text;
@@ -33,7 +36,8 @@ Diagnostic unknown_label() {
   d.column = 7;
   d.width = 4;
   d.text = "unknown label 'tock'";
-  d.notes = {"Provide an absolute address or matching label.", "Note that labels are case sensitive."};
+  d.notes = {"Provide an absolute address or matching label.",
+             "Note that labels are case sensitive."};
   return d;
 }
 
@@ -70,7 +74,8 @@ TEST_F(PrinterTest, GccWithoutLineOrWithoutSourceText) {
   Diagnostic unreadable = unknown_label();
   unreadable.line = 99;  // the fetcher has no such line
   unreadable.notes.clear();
-  EXPECT_EQ(print(DiagnosticsFormat::gcc, unreadable), "src/pwm.dvl:99:7: error: unknown label 'tock'\n");
+  EXPECT_EQ(print(DiagnosticsFormat::gcc, unreadable),
+            "src/pwm.dvl:99:7: error: unknown label 'tock'\n");
 }
 
 TEST_F(PrinterTest, GithubAppendsNotesAfterSemicolons) {
@@ -83,8 +88,9 @@ TEST_F(PrinterTest, GithubAppendsNotesAfterSemicolons) {
   d.line = 3;
   d.column = 4;
   d.text = "instruction is never reached";
-  EXPECT_EQ(print(DiagnosticsFormat::github, d),
-            "::warning file=src/pwm.dvl,line=3,col=4::instruction is never reached [-Wunreachable]\n");
+  EXPECT_EQ(
+      print(DiagnosticsFormat::github, d),
+      "::warning file=src/pwm.dvl,line=3,col=4::instruction is never reached [-Wunreachable]\n");
 }
 
 TEST_F(PrinterTest, GithubEscapesWhatWouldEndAFieldOrTheCommand) {

@@ -14,7 +14,8 @@ TEST(ProgramName, DefaultIsTheFileNameWithoutFoldersAndExtensionInItsCase) {
 }
 
 TEST(ProgramName, LegalNames) {
-  for (const char* name : {"pwm", "PWM2", "uart_tx", "a", "a_b_c1", "Signal2", "wire_x", "Module"}) {
+  for (const char* name :
+       {"pwm", "PWM2", "uart_tx", "a", "a_b_c1", "Signal2", "wire_x", "Module"}) {
     EXPECT_EQ(hdl_name_fault(name), "") << name;
   }
 }
@@ -28,9 +29,11 @@ TEST(ProgramName, RefusedNamesSayWhy) {
       {"", "the name is empty"},
       {"2uart", "'2uart' does not begin with a letter, as VHDL requires"},
       {"_x", "'_x' does not begin with a letter, as VHDL requires"},
-      {"uart-tx", "'uart-tx' holds '-': VHDL and Verilog names consist of letters, digits and underscores"},
+      {"uart-tx",
+       "'uart-tx' holds '-': VHDL and Verilog names consist of letters, digits and underscores"},
       {"a$b", "'a$b' holds '$': VHDL and Verilog names consist of letters, digits and underscores"},
-      {"two.dots", "'two.dots' holds '.': VHDL and Verilog names consist of letters, digits and underscores"},
+      {"two.dots",
+       "'two.dots' holds '.': VHDL and Verilog names consist of letters, digits and underscores"},
       {"a__b", "'a__b' holds two underscores in a row, which VHDL does not allow"},
       {"ab_", "'ab_' ends in an underscore, which VHDL does not allow"},
       {"entity", "'entity' is a reserved word of VHDL (which ignores letter case)"},

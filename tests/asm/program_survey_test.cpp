@@ -1,7 +1,5 @@
 #include "asm/program_survey.h"
 
-#include "scratch_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "asm/statement_places.h"
+#include "scratch_file.h"
 #include "source/statement_record.h"
 
 namespace vorel2 {
@@ -52,8 +51,9 @@ class WarningsTest : public ::testing::Test {
       auto at = [](const std::string& text, int column) {
         return text.empty() ? WordPlace{} : WordPlace{column, static_cast<int>(text.size())};
       };
-      write_place(places, {line++, {at(r.label, 1), at(r.instruction, 10), at(r.operand1, 20),
-                                    at(r.operand2, 30)}});
+      write_place(places, {line++,
+                           {at(r.label, 1), at(r.instruction, 10), at(r.operand1, 20),
+                            at(r.operand2, 30)}});
     }
     pass4.close();
     places.close();
@@ -103,25 +103,26 @@ TEST_F(WarningsTest, ARenamedRegisterNeedsAUseOfEveryName) {
 TEST_F(WarningsTest, UnreachableInstructions) {
   std::vector<Resolved> program = {
       {"top", "JUMP", "top", "000", "", ""},
-      {"", "", "", "", "", ""},                      // a comment line between
-      {"", "CONSTANT", "k", "k", "01", "01"},        // a directive between
-      {"", "LOAD", "s00", "s00", "k", "01"},         // line 4: never reached
-      {"", "ADD", "s00", "s00", "01", "01"},         // only the first one is reported
+      {"", "", "", "", "", ""},                // a comment line between
+      {"", "CONSTANT", "k", "k", "01", "01"},  // a directive between
+      {"", "LOAD", "s00", "s00", "k", "01"},   // line 4: never reached
+      {"", "ADD", "s00", "s00", "01", "01"},   // only the first one is reported
       {"", "RETURN", "", "", "", ""},
       {"back", "RETURNI", "ENABLE", "ENABLE", "", ""},  // a label makes it reachable
       {"", "ADDRESS", "100", "100", "", ""},
-      {"", "SUB", "s00", "s00", "01", "01"},         // ADDRESS between
-      {"", "JUMP", "Z", "Z", "top", "000"},          // conditional
+      {"", "SUB", "s00", "s00", "01", "01"},  // ADDRESS between
+      {"", "JUMP", "Z", "Z", "top", "000"},   // conditional
       {"", "RETURN", "C", "C", "", ""},
       {"", "CALL", "back", "006", "", ""},
       {"", "RETURN", "", "", "", ""},
-      {"", "OR", "s00", "s00", "01", "01"},          // line 14: after RETURN
+      {"", "OR", "s00", "s00", "01", "01"},  // line 14: after RETURN
   };
   std::vector<Diagnostic> found = warnings(program);
   EXPECT_EQ(texts(found), (std::vector<std::string>{"4:10 instruction can never be reached",
                                                     "14:10 instruction can never be reached"}));
   EXPECT_EQ(found[0].notes,
-            std::vector<std::string>{"it follows the unconditional JUMP on line 1, with no label between"});
+            std::vector<std::string>{
+                "it follows the unconditional JUMP on line 1, with no label between"});
   EXPECT_EQ(found[0].width, 4);
 }
 

@@ -1,11 +1,11 @@
 #include "asm/source_lines.h"
 
-#include "scratch_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "scratch_file.h"
 
 namespace vorel2 {
 namespace {
@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 class SourceLinesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path_ = scratch_file("source.dvl");
-  }
+  void SetUp() override { path_ = scratch_file("source.dvl"); }
   void TearDown() override { fs::remove(path_); }
   void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
 

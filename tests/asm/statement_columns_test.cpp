@@ -13,7 +13,8 @@ namespace {
 // split_statement cuts.
 std::string word_at(const std::string& line, WordPlace place) {
   if (place.column == 0) return "";
-  return line.substr(static_cast<std::size_t>(place.column - 1), static_cast<std::size_t>(place.width));
+  return line.substr(static_cast<std::size_t>(place.column - 1),
+                     static_cast<std::size_t>(place.width));
 }
 
 TEST(StatementColumns, PlacesOfTheParts) {
@@ -51,10 +52,22 @@ TEST(StatementColumns, MissingPartsHaveColumnZero) {
 // Every place names exactly the text of its field, for the lines of the
 // split_statement cases and some more.
 TEST(StatementColumns, AgreeWithSplitStatement) {
-  const char* lines[] = {
-      "loop: LOAD s00, 05 ; start", "  RETURN", "; only a comment", "here:", "JUMP NZ,loop",
-      "LOAD \ts01,s02", "ADD s00, s01, s02", "a;b:c", "x : y z", "load s00,0a", "\t \t",
-      "lbl:\tINPUT s00, ( s05 ) ;x", "x:y:z", " , ", "SR0 ,s01", "a,b"};
+  const char* lines[] = {"loop: LOAD s00, 05 ; start",
+                         "  RETURN",
+                         "; only a comment",
+                         "here:",
+                         "JUMP NZ,loop",
+                         "LOAD \ts01,s02",
+                         "ADD s00, s01, s02",
+                         "a;b:c",
+                         "x : y z",
+                         "load s00,0a",
+                         "\t \t",
+                         "lbl:\tINPUT s00, ( s05 ) ;x",
+                         "x:y:z",
+                         " , ",
+                         "SR0 ,s01",
+                         "a,b"};
   for (std::string line : lines) {
     StatementView r = split_statement(line);
     StatementColumns c = statement_columns(line);

@@ -126,7 +126,8 @@ std::map<fs::path, fs::path> input_files(const fs::path& case_dir) {
   if (fs::exists(case_dir / "shared-inputs")) {
     for (const std::string& line : read_lines(case_dir / "shared-inputs", true)) {
       fs::path source = (case_dir / line).lexically_normal();
-      if (!fs::is_regular_file(source)) throw SetupError{"shared input not found: " + source.string()};
+      if (!fs::is_regular_file(source))
+        throw SetupError{"shared input not found: " + source.string()};
       inputs[source.filename()] = source;
     }
   }
@@ -139,7 +140,8 @@ void make_read_only(const fs::path& case_dir, const fs::path& work) {
   if (!fs::exists(case_dir / "readonly")) return;
   for (const std::string& name : read_lines(case_dir / "readonly", true)) {
     std::error_code ec;
-    fs::permissions(work / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(work / name,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove, ec);
     if (ec) throw SetupError{"cannot make " + name + " read-only: " + ec.message()};
   }
@@ -213,11 +215,11 @@ std::string compare_bytes(const std::string& what, const std::string& expected,
     }
   }
   std::ostringstream out;
-  out << what << ": first difference at byte offset " << offset << " (line " << line
-      << ", column " << (offset - line_start + 1) << ")\n"
+  out << what << ": first difference at byte offset " << offset << " (line " << line << ", column "
+      << (offset - line_start + 1) << ")\n"
       << "  expected byte " << describe_byte(expected, offset) << ", actual byte "
-      << describe_byte(actual, offset) << "; sizes: expected " << expected.size()
-      << ", actual " << actual.size() << "\n"
+      << describe_byte(actual, offset) << "; sizes: expected " << expected.size() << ", actual "
+      << actual.size() << "\n"
       << "  expected: " << context(expected, offset) << "\n"
       << "  actual:   " << context(actual, offset) << "\n";
   return out.str();
@@ -225,8 +227,8 @@ std::string compare_bytes(const std::string& what, const std::string& expected,
 
 struct RunResult {
   std::string console;
-  std::string errors;   // standard error, shown on a mismatch only
-  std::string status;   // "0".."255", or "signal N" / "timeout"
+  std::string errors;  // standard error, shown on a mismatch only
+  std::string status;  // "0".."255", or "signal N" / "timeout"
 };
 
 // The runner's environment less the variables that would change a case, with
@@ -244,7 +246,7 @@ std::vector<std::string> case_environment(const std::vector<std::string>& settin
 
 struct Options {
   std::vector<std::string> emulator;  // empty: the program runs by itself
-  std::string platform;  // empty: expected/ only
+  std::string platform;               // empty: expected/ only
 };
 
 // Runs program with args and the case's settings in work, stdin from
@@ -311,7 +313,8 @@ RunResult run_program(const Options& options, const fs::path& program,
   for (;;) {
     pid_t done = waitpid(pid, &wstatus, timed_out ? 0 : WNOHANG);
     if (done == pid) break;
-    if (done < 0 && errno != EINTR) throw SetupError{std::string("waitpid: ") + std::strerror(errno)};
+    if (done < 0 && errno != EINTR)
+      throw SetupError{std::string("waitpid: ") + std::strerror(errno)};
     if (!timed_out && std::chrono::steady_clock::now() >= deadline) {
       timed_out = true;
       kill(pid, SIGKILL);
@@ -380,8 +383,8 @@ std::vector<std::string> check_case(const fs::path& case_dir, const fs::path& ex
 
   if (!fs::is_regular_file(expected / "console")) {
     problems.push_back("missing " + (expected / "console").string() + "\n");
-  } else if (std::string d = compare_bytes("console", read_file(expected / "console"),
-                                           result.console);
+  } else if (std::string d =
+                 compare_bytes("console", read_file(expected / "console"), result.console);
              !d.empty()) {
     problems.push_back(d);
   }
@@ -463,7 +466,8 @@ void write_draft(const fs::path& case_dir, const Workspace& ws, const RunResult&
     std::cout << "draft: files/" << rel.string() << " (" << bytes.size() << " bytes)\n";
   }
   for (const auto& [rel, bytes] : inputs) {
-    if (!fs::exists(ws.work / rel)) std::cout << "draft: input " << rel.string() << " was removed\n";
+    if (!fs::exists(ws.work / rel))
+      std::cout << "draft: input " << rel.string() << " was removed\n";
   }
   std::cout << "draft: status " << result.status << ", console " << result.console.size()
             << " bytes, written to " << out_dir.string() << "\n"
@@ -471,8 +475,9 @@ void write_draft(const fs::path& case_dir, const Workspace& ws, const RunResult&
 }
 
 int usage() {
-  std::cerr << "usage: golden_runner [--emulator <program>] [--platform <name>] <vorel2> <case-dir>\n"
-               "       golden_runner [options] --draft <vorel2> <case-dir> <out-dir>\n";
+  std::cerr
+      << "usage: golden_runner [--emulator <program>] [--platform <name>] <vorel2> <case-dir>\n"
+         "       golden_runner [options] --draft <vorel2> <case-dir> <out-dir>\n";
   return 2;
 }
 

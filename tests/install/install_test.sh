@@ -56,6 +56,20 @@ cmp "$work/isr.log" "$root/tests/golden/example-isr/expected/files/isr.log" ||
   fail "isr.log differs from the log of the example"
 grep -q 'entity isr is' "$work/isr.vhd" || fail "isr.vhd does not define the entity isr"
 
+# vorel2-image: its man page and the readmem ROMs are installed, and without
+# -T, from a folder without templates and with no $VOREL2_TEMPLATES, it finds
+# the templates installed beside it.
+for file in bin/vorel2-image share/man/man1/vorel2-image.1 share/vorel2/templates/readmem/ROM_form.v \
+            share/vorel2/templates/readmem/ROM_form.vhd share/vorel2/templates/readmem/ROM_form.coe; do
+  [[ -f $prefix/$file ]] || fail "$file was not installed"
+done
+images=$scratch/images
+mkdir -p "$images"
+cp "$work/isr.hex" "$images/"
+(cd "$images" && env -u VOREL2_TEMPLATES "$prefix/bin/vorel2-image" convert isr.hex isr.vhd) ||
+  fail "the installed vorel2-image did not find the installed templates"
+cmp "$images/isr.vhd" "$work/isr.vhd" || fail "vorel2-image's isr.vhd differs from vorel2's"
+
 # vorel2-asm without -T, on a source in a folder without templates.
 asm_work=$scratch/asm-project
 mkdir -p "$asm_work/src"

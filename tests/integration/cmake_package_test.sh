@@ -51,6 +51,8 @@ cmp "$out/blink.hex" "$build/images/blink_image.hex" || fail "the two images of 
 grep -q 'module blink' "$out/blink.v" || fail "blink.v does not define the module blink"
 grep -qx 'vorel2-asm 1.20' "$scratch/build.txt" || fail "vorel2::asm did not run"
 grep -qx 'vorel2 1.20' "$scratch/build.txt" || fail "vorel2::vorel2 did not run"
+grep -qx 'vorel2-image 1.20' "$scratch/build.txt" || fail "vorel2::image did not run"
+grep -qx 'vorel2-sim (vorel2) 1.20' "$scratch/build.txt" || fail "vorel2::sim did not run"
 
 echo "== second build does nothing"
 new_marker "$scratch/mark1"

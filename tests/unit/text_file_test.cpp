@@ -301,7 +301,7 @@ TEST_F(TextFileTest, ReadLinesFindsEveryLineEndWhereverItFallsInARecord) {
 
 TEST_F(TextFileTest, ReadLinesCleansEachLineOfARecordAndStopsAtCtrlZ) {
   std::string_view record[3];
-  InputFile nul = InputFile::open_for_reading(make_file("nul.txt", "a\0b\r\n\0\r\nc\0\0\r\n"s));
+  InputFile nul = InputFile::open_for_reading(make_file("nuls.txt", "a\0b\r\n\0\r\nc\0\0\r\n"s));
   nul.read_lines(record, 0);
   EXPECT_EQ("ab", record[0]);
   EXPECT_EQ("", record[1]);

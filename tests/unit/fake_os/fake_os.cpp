@@ -127,15 +127,6 @@ bool is_directory(const std::string& name) {
   return fs::is_directory(name, ec);
 }
 
-std::string command_tail(int argc, char** argv) {
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail.push_back(' ');
-    tail.append(argv[i]);
-  }
-  return tail.substr(std::min(tail.size(), tail.find_first_not_of(' ')));
-}
-
 void prepare_process() {}
 
 void report_closed_pipes() {}

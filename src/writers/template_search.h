@@ -1,4 +1,4 @@
-// Where vorel2-asm finds the templates of the outputs it is asked for. A
+// Where vorel2-asm and vorel2-image find the templates of the outputs it is asked for. A
 // folder counts only when it holds every template the run needs, so that one
 // run never mixes templates of two folders.
 #pragma once

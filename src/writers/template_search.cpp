@@ -1,4 +1,4 @@
-#include "asm/template_search.h"
+#include "writers/template_search.h"
 
 #include <filesystem>
 

@@ -1,0 +1,25 @@
+#include <cstdlib>
+
+#include "driver/text_file.h"
+#include "image/image_tool.h"
+#include "os/os.h"
+
+int main(int argc, char** argv) {
+  vorel2::os::prepare_process();
+  vorel2::TextWriter console = vorel2::TextWriter::console();
+  const char* templates = std::getenv("VOREL2_TEMPLATES");
+  // The installed templates are found beside the program's own file; argv[0]
+  // stands in where the system does not name it.
+  std::string executable = vorel2::os::executable_path();
+  if (executable.empty() && argc > 0) executable = argv[0];
+  vorel2::ToolContext context{console, executable,
+                              templates ? std::optional<std::string>(templates) : std::nullopt};
+  std::string errors;
+  int status = vorel2::run_image_tool(
+      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), context, errors);
+  console.flush();
+  vorel2::TextWriter error_stream = vorel2::TextWriter::standard_error();
+  error_stream.write_text(errors);
+  error_stream.flush();
+  return status;
+}

@@ -1,0 +1,110 @@
+// The VOREL2 core: its state at one moment and the execution of a program
+// from there. One Core holds one run's machine; nothing is shared between
+// cores, so a test or a fuzzer can run as many as it likes in one process.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "sim/program.h"
+
+namespace vorel2::sim {
+
+/// Every instruction, and the taking of an interrupt, lasts two cycles.
+inline constexpr std::uint64_t kCyclesPerInstruction = 2;
+/// Where an interrupt continues.
+inline constexpr std::uint16_t kInterruptVector = 0x3FF;
+inline constexpr std::size_t kDefaultStackDepth = 31;
+
+struct CoreState {
+  std::uint16_t pc = 0;
+  std::array<std::uint8_t, 32> registers{};
+  bool z = false;
+  bool c = false;
+  bool ie = false;
+  bool saved_z = false;
+  bool saved_c = false;
+  /// Return addresses, oldest first: entries 0 to stack_used - 1 are in use.
+  /// Its size is the stack depth, fixed for the run.
+  std::vector<std::uint16_t> stack;
+  std::size_t stack_used = 0;
+  /// The cycle at which the next instruction starts.
+  std::uint64_t cycle = 0;
+  /// Active from an interrupt request until an interrupt is taken.
+  bool interrupt_line = false;
+  /// What each input port reads now.
+  std::array<std::uint8_t, 256> inputs{};
+};
+
+enum class FaultKind : std::uint8_t { kStackOverflow, kStackUnderflow, kInvalidWord };
+
+struct Fault {
+  FaultKind kind;
+  std::uint64_t cycle;    ///< where the instruction or interrupt started
+  std::uint16_t address;  ///< the instruction's address (for an interrupt: the one it preempted)
+  bool interrupt;         ///< the push of an interrupt overflowed
+  std::uint32_t word;     ///< the code, for an invalid word
+};
+
+/// Where OUTPUT instructions go.
+class OutputPort {
+ public:
+  virtual void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) = 0;
+
+ protected:
+  ~OutputPort() = default;
+};
+
+/// Watches every instruction of a run (the trace, the waveform dump). A run
+/// without one takes the fast path, which never looks for it.
+class Observer {
+ public:
+  /// At the start of an instruction, or of an interrupt (`op` is then null).
+  virtual void before(const CoreState& state, const Op* op) = 0;
+  /// After it, with the state it left.
+  virtual void after(const CoreState& state) = 0;
+
+ protected:
+  ~Observer() = default;
+};
+
+enum class Stop : std::uint8_t {
+  kHorizon,  ///< the next instruction starts at or after the horizon
+  kUntil,    ///< the program counter reached the --until address
+  kFault,
+};
+
+class Core {
+ public:
+  /// The core at reset, holding the program.
+  Core(const Program& program, std::size_t stack_depth);
+
+  CoreState& state() { return state_; }
+  const CoreState& state() const { return state_; }
+  const Program& program() const { return program_; }
+
+  /// Stop when an instruction is about to start at this address.
+  void stop_at(std::optional<std::uint16_t> address) { until_ = address ? *address : kNever; }
+
+  /// Runs the instructions that start before `horizon`, or until the --until
+  /// address or a fault stops it. `observer` may be null.
+  Stop run(std::uint64_t horizon, OutputPort& port, Observer* observer);
+
+  /// The fault that stopped the run, after Stop::kFault.
+  const Fault& fault() const { return fault_; }
+
+ private:
+  static constexpr std::uint32_t kNever = 0x10000;  // no address is this
+  template <bool kObserved>
+  Stop execute(std::uint64_t horizon, OutputPort& port, Observer* observer);
+
+  const Program& program_;
+  CoreState state_;
+  std::uint32_t until_ = kNever;
+  Fault fault_{};
+};
+
+}  // namespace vorel2::sim

@@ -1,0 +1,26 @@
+// A .dvl PROGRAM: assembled by the passes of vorel2-asm in a private folder
+// that goes again afterwards, so that a run writes nothing where the user
+// works and needs no templates. Its diagnostics are vorel2-asm's, printed
+// the same way.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "asm/command_line.h"
+#include "codegen/program_memory.h"
+#include "driver/text_file.h"
+#include "sim/source_lines.h"
+
+namespace vorel2::sim {
+
+/// True for a name that ends in ".dvl", in any letter case.
+bool is_dvl_name(const std::string& name);
+
+/// The program memory of the source at `path`, or nothing after its
+/// diagnostics went to `err`. With `lines`, each address also gets the
+/// source line of its instruction, for the trace.
+std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
+                                          TextWriter& err, SourceLines* lines);
+
+}  // namespace vorel2::sim

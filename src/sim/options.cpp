@@ -1,0 +1,164 @@
+#include "sim/options.h"
+
+#include <string_view>
+
+#include "sim/event_line.h"
+
+namespace vorel2::sim {
+namespace {
+
+constexpr std::size_t kLargestStack = 65535;
+
+bool parse_address(std::string_view text, std::uint16_t& address) {
+  if (text.empty() || text.size() > 3) return false;
+  unsigned value = 0;
+  for (char c : text) {
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) return false;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  if (value > 0x3FF) return false;
+  address = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+// Applies one option that takes a value; false with `error` set when the
+// value is not one the option takes.
+bool apply_value(Options& o, std::string_view name, const std::string& value, std::string& error) {
+  std::uint64_t number = 0;
+  if (name == "stimulus") {
+    o.stimulus = value;
+  } else if (name == "expect") {
+    o.expect = value;
+  } else if (name == "vcd") {
+    o.vcd = value;
+  } else if (name == "from") {
+    o.from = format_named(value);
+    if (!o.from) {
+      error = "invalid image format '" + value + "' (" + format_list() + ")";
+      return false;
+    }
+  } else if (name == "cycles") {
+    if (!parse_cycle(value, number)) {
+      error = "invalid number of cycles '" + value + "'";
+      return false;
+    }
+    o.cycles = number;
+  } else if (name == "until") {
+    std::uint16_t address = 0;
+    if (!parse_address(value, address)) {
+      error = "invalid address '" + value + "' (1 to 3 hex digits, at most 3FF)";
+      return false;
+    }
+    o.until = address;
+  } else if (name == "stack") {
+    if (!parse_cycle(value, number) || number < 1 || number > kLargestStack) {
+      error = "invalid stack depth '" + value + "' (1 to 65535)";
+      return false;
+    }
+    o.stack_depth = static_cast<std::size_t>(number);
+  }
+  return true;
+}
+
+bool takes_value(std::string_view name) {
+  return name == "stimulus" || name == "expect" || name == "vcd" || name == "from" ||
+         name == "cycles" || name == "until" || name == "stack";
+}
+
+bool apply_flag(Options& o, std::string_view name) {
+  if (name == "trace")
+    o.trace = true;
+  else if (name == "state")
+    o.state = true;
+  else if (name == "help")
+    o.help = true;
+  else if (name == "version")
+    o.version = true;
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+const char* const kUsageText =
+    "Usage: vorel2-sim [OPTIONS] PROGRAM\n"
+    "Run a VOREL2 program (a .dvl source, or an image) and print its output\n"
+    "events, one 'CYCLE PORT VALUE' line each.\n"
+    "\n"
+    "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"
+    "                   and 'CYCLE irq'\n"
+    "  --cycles N       stop after N cycles (default 1000000)\n"
+    "  --until ADDRESS  stop when an instruction is about to start at ADDRESS\n"
+    "  --expect FILE    check the output events against FILE\n"
+    "  --trace          one line per instruction on stderr\n"
+    "  --vcd FILE       write a value-change dump of the ports and program counter\n"
+    "  --state          show the registers, flags and stack at the end on stderr\n"
+    "  --stack N        call stack depth (default 31)\n"
+    "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
+    "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
+    "  --help           show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0 when the run stops by --cycles or --until, 1 after a fault\n"
+    "or a difference from --expect, 2 for a usage error or an input that cannot\n"
+    "be read or assembled.\n";
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+  ParsedOptions result;
+  Options& o = result.options;
+  std::vector<std::string> operands;
+  bool options_end = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_end || arg.size() < 2 || arg[0] != '-') {
+      operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    if (arg[1] != '-') {
+      result.error = "invalid option -- '" + arg.substr(1) + "'";
+      return result;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name =
+        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    if (takes_value(name)) {
+      std::string value;
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        result.error = "option '--" + name + "' requires an argument";
+        return result;
+      }
+      if (!apply_value(o, name, value, result.error)) return result;
+    } else if (equals != std::string::npos &&
+               (name == "trace" || name == "state" || name == "help" || name == "version")) {
+      result.error = "option '--" + name + "' doesn't allow an argument";
+      return result;
+    } else if (!apply_flag(o, name)) {
+      result.error = "unrecognized option '" + arg + "'";
+      return result;
+    }
+  }
+  if (o.help || o.version) return result;
+  if (operands.empty()) {
+    result.error = "missing PROGRAM";
+  } else if (operands.size() > 1) {
+    result.error = "only one PROGRAM, found also '" + operands[1] + "'";
+  } else {
+    o.program = operands[0];
+  }
+  return result;
+}
+
+}  // namespace vorel2::sim

@@ -1,0 +1,240 @@
+#include "sim/run_simulator.h"
+
+#include <memory>
+#include <optional>
+
+#include "image/image_error.h"
+#include "image/image_reader.h"
+#include "sim/core.h"
+#include "sim/dvl_program.h"
+#include "sim/event_line.h"
+#include "sim/expect_checker.h"
+#include "sim/options.h"
+#include "sim/program.h"
+#include "sim/run_reports.h"
+#include "sim/source_lines.h"
+#include "sim/stimulus.h"
+#include "sim/trace.h"
+#include "sim/vcd_writer.h"
+#include "vorel2_version.h"
+
+namespace vorel2::sim {
+namespace {
+
+// The output events: stdout and the --expect check.
+class EventSink final : public OutputPort {
+ public:
+  EventSink(TextWriter& out, ExpectChecker* expect) : out_(out), expect_(expect) {}
+  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+    out_.write_line(format_event(text_, cycle, port, value));
+    if (expect_ != nullptr) expect_->event(cycle, port, value);
+  }
+
+ private:
+  TextWriter& out_;
+  ExpectChecker* expect_;
+  EventText text_;
+};
+
+// The trace and the dump, when both watch one run.
+class BothObservers final : public Observer {
+ public:
+  BothObservers(Observer& first, Observer& second) : first_(first), second_(second) {}
+  void before(const CoreState& s, const Op* op) override {
+    first_.before(s, op);
+    second_.before(s, op);
+  }
+  void after(const CoreState& s) override {
+    first_.after(s);
+    second_.after(s);
+  }
+
+ private:
+  Observer& first_;
+  Observer& second_;
+};
+
+class Simulation {
+ public:
+  Simulation(const Options& options, const SimEnvironment& environment, TextWriter& out,
+             TextWriter& err)
+      : options_(options), environment_(environment), out_(out), err_(err) {}
+
+  int run() {
+    try {
+      return run_checked();
+    } catch (const FatalError& error) {
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
+      return kStatusTrouble;
+    }
+  }
+
+ private:
+  int run_checked() {
+    if (!load_program()) return kStatusTrouble;
+    if (!load_stimulus()) return kStatusTrouble;
+    if (!open_expect()) return kStatusTrouble;
+    Core core(*program_, options_.stack_depth);
+    core.stop_at(options_.until);
+    open_observers();
+    const Stop stop = simulate(core);
+    return finish(core, stop);
+  }
+
+  bool trouble(const std::string& text) {
+    err_.write_line(text);
+    return false;
+  }
+
+  bool load_program() {
+    current_file_ = options_.program;
+    if (!options_.from && is_dvl_name(options_.program)) {
+      const DiagnosticsFormat format =
+          environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
+      std::optional<ProgramMemory> memory =
+          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr);
+      if (!memory) return false;
+      program_ = std::make_unique<Program>(*memory);
+      return true;
+    }
+    std::optional<ImageFormat> format =
+        options_.from ? options_.from : format_of_path(options_.program);
+    if (!format) {
+      return trouble("vorel2-sim: " + options_.program +
+                     ": neither a .dvl source nor an image by its extension (" + format_list() +
+                     "); name the format with --from FMT");
+    }
+    ImageRead image = read_image(options_.program, *format);
+    if (!image.memory) return trouble("vorel2-sim: " + image.error);
+    program_ = std::make_unique<Program>(*image.memory);
+    if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
+    return true;
+  }
+
+  bool load_stimulus() {
+    if (options_.stimulus.empty()) return true;
+    current_file_ = options_.stimulus;
+    std::optional<std::string> error = stimulus_.read_file(options_.stimulus);
+    return error ? trouble(*error) : true;
+  }
+
+  bool open_expect() {
+    if (options_.expect.empty()) return true;
+    current_file_ = options_.expect;
+    if (std::optional<std::string> error = ExpectChecker::check_form(options_.expect)) {
+      return trouble(*error);
+    }
+    expect_ = std::make_unique<ExpectChecker>(options_.expect);
+    return true;
+  }
+
+  void open_observers() {
+    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
+    if (!options_.vcd.empty()) {
+      current_file_ = options_.vcd;
+      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd),
+                                         stimulus_.ports_set());
+    }
+    if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
+    observer_ = both_    ? static_cast<Observer*>(both_.get())
+                : trace_ ? static_cast<Observer*>(trace_.get())
+                         : vcd_.get();
+    current_file_ = vcd_ ? options_.vcd : std::string("standard output");
+  }
+
+  // Runs up to each stimulus line in turn, applying it when its cycle comes.
+  Stop simulate(Core& core) {
+    EventSink sink(out_, expect_.get());
+    const std::vector<StimulusEvent>& events = stimulus_.events();
+    std::size_t next = 0;
+    CoreState& state = core.state();
+    for (;;) {
+      while (next < events.size() && events[next].cycle <= state.cycle)
+        apply(state, events[next++]);
+      if (state.cycle >= options_.cycles) return Stop::kHorizon;
+      const std::uint64_t horizon =
+          next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      const Stop stop = core.run(horizon, sink, observer_);
+      if (stop != Stop::kHorizon) return stop;
+    }
+  }
+
+  void apply(CoreState& state, const StimulusEvent& e) {
+    if (e.irq) {
+      state.interrupt_line = true;
+      if (vcd_) vcd_->interrupt_requested(e.cycle);
+    } else {
+      state.inputs[e.port] = e.value;
+      if (vcd_) vcd_->input_changed(e.cycle, e.port, e.value);
+    }
+  }
+
+  int finish(const Core& core, Stop stop) {
+    out_.flush();
+    if (stop == Stop::kFault) err_.write_line(fault_text(core));
+    if (expect_) {
+      if (stop != Stop::kFault) expect_->finish();
+      if (expect_->differs()) err_.write_text(expect_->report());
+    }
+    if (options_.state) write_state(core.state(), err_);
+    if (vcd_) vcd_->finish(core.state().cycle);
+    const bool failed = stop == Stop::kFault || (expect_ && expect_->differs());
+    return failed ? kStatusFailed : kStatusOk;
+  }
+
+  const Options& options_;
+  const SimEnvironment& environment_;
+  TextWriter& out_;
+  TextWriter& err_;
+  std::string current_file_;
+  std::unique_ptr<Program> program_;
+  SourceLines source_;
+  Stimulus stimulus_;
+  std::unique_ptr<ExpectChecker> expect_;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<VcdWriter> vcd_;
+  std::unique_ptr<BothObservers> both_;
+  Observer* observer_ = nullptr;
+};
+
+void usage_error(TextWriter& err, const std::string& text) {
+  err.write_line("vorel2-sim: " + text);
+  err.write_line("Try 'vorel2-sim --help' for more information.");
+}
+
+}  // namespace
+
+int run_simulator(const std::vector<std::string>& args, TextWriter& out, TextWriter& err) {
+  return run_simulator(args, SimEnvironment{}, out, err);
+}
+
+int run_simulator(const std::vector<std::string>& args, const SimEnvironment& environment,
+                  TextWriter& out, TextWriter& err) {
+  const ParsedOptions parsed = parse_options(args);
+  int status = kStatusOk;
+  if (!parsed.error.empty()) {
+    usage_error(err, parsed.error);
+    status = kStatusTrouble;
+  } else if (parsed.options.help) {
+    out.write_text(kUsageText);
+  } else if (parsed.options.version) {
+    out.write_text("vorel2-sim (vorel2) ");
+    out.write_line(kVersionText);
+  } else {
+    status = Simulation(parsed.options, environment, out, err).run();
+  }
+  try {
+    out.flush();
+  } catch (const FatalError& error) {
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
+    status = kStatusTrouble;
+  }
+  try {
+    err.flush();
+  } catch (const FatalError&) {
+    status = kStatusTrouble;  // nowhere left to say so
+  }
+  return status;
+}
+
+}  // namespace vorel2::sim

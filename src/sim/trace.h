@@ -1,0 +1,39 @@
+// The --trace listing: one line per instruction on stderr, as
+//
+//   CYCLE ADDRESS CODE DISASSEMBLY | SOURCE | CHANGES
+//
+// where CHANGES lists what the instruction changed: registers as sXX=VV,
+// then Z=, C=, IE= and stack= (the depth in use). A taken interrupt is a
+// line of its own, with "-----" for its code and "interrupt" for the
+// instruction.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "driver/text_file.h"
+#include "sim/core.h"
+#include "sim/source_lines.h"
+
+namespace vorel2::sim {
+
+class Trace final : public Observer {
+ public:
+  Trace(TextWriter& out, const Program& program, const SourceLines& source);
+
+  void before(const CoreState& state, const Op* op) override;
+  void after(const CoreState& state) override;
+
+ private:
+  TextWriter& out_;
+  const Program& program_;
+  const SourceLines& source_;
+  std::array<std::string, Program::kWords> disassembly_;
+  CoreState before_;  // the registers, flags and stack depth before the instruction
+  bool interrupt_ = false;
+  std::string line_;  // reused for every line
+};
+
+}  // namespace vorel2::sim
