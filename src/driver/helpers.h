@@ -17,8 +17,8 @@ std::string statement_text(std::string_view label, std::string_view instruction,
 /// The same in pieces that view the texts given. Inline: passes 2 to 4
 /// echo every statement through it.
 inline TextPieces statement_pieces(std::string_view label, std::string_view instruction,
-                            std::string_view operand1, std::string_view operand2,
-                            std::string_view comment) {
+                                   std::string_view operand1, std::string_view operand2,
+                                   std::string_view comment) {
   TextPieces text;
   if (!label.empty()) {
     text.add(label);
@@ -36,7 +36,6 @@ inline TextPieces statement_pieces(std::string_view label, std::string_view inst
   text.add(comment);
   return text;
 }
-
 
 /// The heading block of a pass: an empty line, the heading, an empty line.
 void write_pass_heading(TextWriter& console, std::string_view heading);
