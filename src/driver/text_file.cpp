@@ -170,6 +170,26 @@ const char* find_byte(const char* begin, const char* limit, char c) {
 const char* find_first_of(const char* begin, const char* limit, char a, char b) {
   return find_byte(begin, find_byte(begin, limit, a), b);
 }
+
+// The first CR, LF or Ctrl-Z in [begin, limit), or limit: where a line of
+// the source stops. Sixteen bytes at a time where the target has SSE2, in
+// place of three searches per line.
+const char* find_line_stop(const char* begin, const char* limit) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i ctrl_z = _mm_set1_epi8(kCtrlZ);
+  for (; limit - begin >= 16; begin += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                 _mm_cmpeq_epi8(bytes, ctrl_z));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (found != 0) return begin + std::countr_zero(found);
+  }
+#endif
+  const char* stop = find_first_of(begin, limit, '\r', '\n');
+  return find_byte(begin, stop, kCtrlZ);
+}
 }  // namespace
 
 InputFile::InputFile(os::FileHandle file) : file_(file) {}
@@ -361,8 +381,7 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
   while (!at_end()) {
     const char* begin = buffer_.get() + pos_;
     const char* limit = buffer_.get() + end_;
-    const char* stop = find_first_of(begin, limit, '\r', '\n');
-    stop = find_byte(begin, stop, kCtrlZ);
+    const char* stop = find_line_stop(begin, limit);
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_) continue;  // refill and go on with the same line

@@ -174,6 +174,20 @@ TEST_F(SourceLineTest, LineEndsOfEveryKind) {
   }
 }
 
+TEST_F(SourceLineTest, EveryLineEndAndCtrlZIsSeenWhereverItFalls) {
+  // Source lines are searched many bytes at a time: a CR, a LF or a Ctrl-Z
+  // at every place of lines of 0 to 40 characters ends the line there.
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string line(length, 'k');
+    EXPECT_EQ((std::vector<std::string>{line, "next"}), lines_of(line + "\rnext")) << length;
+    EXPECT_EQ((std::vector<std::string>{line, "next"}), lines_of(line + "\nnext")) << length;
+    // (A file that begins with Ctrl-Z has no line at all.)
+    if (length > 0) {
+      EXPECT_EQ((std::vector<std::string>{line}), lines_of(line + "\x1A" "next\n")) << length;
+    }
+  }
+}
+
 TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
   constexpr std::size_t kFill = InputFile::kBufferSize;
   std::string line;
