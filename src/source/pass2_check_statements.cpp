@@ -124,15 +124,16 @@ void check_statements(RunState& run) {
   TextWriter pass2 = TextWriter::open_for_writing(run.work_file("pass2.dat"));
   run.constants.clear();
   StatementRecord s;
+  std::string_view comment;
   do {
-    read_record(pass1, PassLayout::kPass1, s);
-    run.console.write_line(statement_text(s));
+    read_checked_record(pass1, PassLayout::kPass1, s, comment);
+    run.console.write_line(statement_text(s, comment));
     begin_statement(run);
     check_labels(run, s);
     s.instruction = upper_case(s.instruction);
     check_instruction(run, s);
     end_statement(run);
-    write_record(pass2, s, PassLayout::kPass2);
+    write_record(pass2, checked_view(s, comment), PassLayout::kPass2);
   } while (pass_goes_on(run, pass1));
   pass1.close();
   pass2.close();

@@ -122,6 +122,25 @@ void read_record(InputFile& file, PassLayout layout, StatementRecord& record) {
   }
 }
 
+void read_checked_record(InputFile& file, PassLayout layout, StatementRecord& record,
+                         std::string_view& comment) {
+  std::span<const Field> fields = fields_of(layout);
+  std::string_view values[std::size(kPass5Fields)];
+  file.read_lines(std::span(values, fields.size()), kTagSize);
+  for (const Field& f : kPass5Fields) (record.*(f.text)).clear();
+  // The comment is the last field of every layout.
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+    if (!values[i].empty()) (record.*(fields[i].text)).append(values[i]);
+  }
+  comment = values[fields.size() - 1];
+}
+
+StatementView checked_view(const StatementRecord& record, std::string_view comment) {
+  StatementView view = view_of(record);
+  view.comment = comment;
+  return view;
+}
+
 void read_record(InputFile& file, PassLayout layout, StatementView& record) {
   std::span<const Field> fields = fields_of(layout);
   std::string_view values[std::size(kPass5Fields)];

@@ -48,6 +48,16 @@ void read_record(InputFile& file, PassLayout layout, StatementRecord& record);
 /// `file`.
 void read_record(InputFile& file, PassLayout layout, StatementView& record);
 
+/// How passes 2 to 4 read a record: every field but the comment copied into
+/// `record` for the checks, which may change them, and the comment left as
+/// a view in `comment`, valid until the next read from `file`. The comment,
+/// most often the longest field, is never changed after pass 1.
+void read_checked_record(InputFile& file, PassLayout layout, StatementRecord& record,
+                         std::string_view& comment);
+/// The fields of `record` with the comment of read_checked_record: what
+/// passes 2 to 4 echo and write on.
+StatementView checked_view(const StatementRecord& record, std::string_view comment);
+
 /// The statement as passes 2 to 4 echo it: statement_text of its label,
 /// instruction, operands and comment.
 /// The pieces view the record, which must outlive them; the console writes
@@ -55,6 +65,11 @@ void read_record(InputFile& file, PassLayout layout, StatementView& record);
 inline TextPieces statement_text(const StatementRecord& record) {
   return statement_pieces(record.label, record.instruction, record.operand1, record.operand2,
                           record.comment);
+}
+/// The same with the comment of read_checked_record.
+inline TextPieces statement_text(const StatementRecord& record, std::string_view comment) {
+  return statement_pieces(record.label, record.instruction, record.operand1, record.operand2,
+                          comment);
 }
 
 }  // namespace vorel2

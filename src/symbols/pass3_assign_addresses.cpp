@@ -80,9 +80,10 @@ void assign_addresses(RunState& run) {
   int address_counter = 0;
   run.labels.clear();
   StatementRecord s;
+  std::string_view comment;
   do {
-    read_record(pass2, PassLayout::kPass2, s);
-    run.console.write_line(statement_text(s));
+    read_checked_record(pass2, PassLayout::kPass2, s, comment);
+    run.console.write_line(statement_text(s, comment));
     begin_statement(run);
     // Every instruction after the first one too many would be one more
     // report of the same fault, so this one ends the pass in every mode.
@@ -94,7 +95,7 @@ void assign_addresses(RunState& run) {
     s.address = place_statement(run, s, address_counter);
     if (!s.label.empty()) store_label(run, s.label, s.address);
     end_statement(run);
-    write_record(pass3, s, PassLayout::kPass3);
+    write_record(pass3, checked_view(s, comment), PassLayout::kPass3);
   } while (pass_goes_on(run, pass2));
   pass2.close();
   pass3.close();

@@ -238,15 +238,16 @@ void resolve_operands(RunState& run) {
   InputFile pass3 = InputFile::open_for_reading(run.work_file("pass3.dat"));
   TextWriter pass4 = TextWriter::open_for_writing(run.work_file("pass4.dat"));
   StatementRecord s;
+  std::string_view comment;
   do {
-    read_record(pass3, PassLayout::kPass3, s);
+    read_checked_record(pass3, PassLayout::kPass3, s, comment);
     run.console.write_text(s.address);
     run.console.write_text(" ");
-    run.console.write_line(statement_text(s));
+    run.console.write_line(statement_text(s, comment));
     begin_statement(run);
     resolve_statement(run, s);
     end_statement(run);
-    write_record(pass4, s, PassLayout::kPass4);
+    write_record(pass4, checked_view(s, comment), PassLayout::kPass4);
   } while (pass_goes_on(run, pass3));
   pass3.close();
   pass4.close();
