@@ -18,7 +18,11 @@ for tool in hyperfine /usr/bin/time; do
 done
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j"$(nproc)" >/dev/null)
-"${CXX:-c++}" -std=c++20 -O2 -Wall -Wextra -o "$build/floor" "$root/bench/floor.cpp"
+# The floor is linked as vorel2 is (statically, unless VOREL2_STATIC is off),
+# so that the ratio compares the work of the two and not their loaders.
+floor_link=()
+grep -q '^VOREL2_STATIC:BOOL=ON' "$build/CMakeCache.txt" && floor_link=(-static)
+"${CXX:-c++}" -std=c++20 -O2 -Wall -Wextra "${floor_link[@]}" -o "$build/floor" "$root/bench/floor.cpp"
 vorel2=$build/vorel2
 floor=$build/floor
 
