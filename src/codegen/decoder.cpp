@@ -36,12 +36,10 @@ Variants variants_of(const Instruction& in) {
       return {{{op, kAddressMask}, {op | kConditional, kFlagField | kAddressMask, false, true}}, 2};
     case OperandForm::kOptionalFlag:
       return {{{op, 0}, {op | kConditional, kFlagField, false, true}}, 2};
-    case OperandForm::kRegister:
-      return {{{op, kXField}, {}}, 1};
+    case OperandForm::kRegister: return {{{op, kXField}, {}}, 1};
     case OperandForm::kEnableOrDisable:
       return {{{op, 0}, {op | kEnable, 0, false, false, true}}, 2};
-    case OperandForm::kInterrupt:
-      return {{{op, 0}, {}}, 1};
+    case OperandForm::kInterrupt: return {{{op, 0}, {}}, 1};
   }
   return {{}, 0};
 }
@@ -55,7 +53,8 @@ DecodedWord fields_of(const Instruction& in, const Variant& variant, std::uint32
   if (variant.fields & kXField) d.x = static_cast<std::uint8_t>((word >> kXShift) & kRegisterMask);
   if (variant.register_operand) {
     d.y = static_cast<std::uint8_t>((word >> kYShift) & kRegisterMask);
-  } else if (in.form == OperandForm::kRegisterAndOperand || in.form == OperandForm::kRegisterAndPort) {
+  } else if (in.form == OperandForm::kRegisterAndOperand ||
+             in.form == OperandForm::kRegisterAndPort) {
     d.k = static_cast<std::uint8_t>(word & kConstantMask);
   }
   if (variant.conditional) d.flag = static_cast<std::uint8_t>((word >> kFlagShift) & kFlagMask);
@@ -89,18 +88,16 @@ std::uint32_t encode_word(const DecodedWord& d) {
     case OperandForm::kRegisterAndOperand:
     case OperandForm::kRegisterAndPort:
       word |= static_cast<std::uint32_t>(d.x) << kXShift;
-      if (d.register_operand) return word | kRegisterForm | static_cast<std::uint32_t>(d.y) << kYShift;
+      if (d.register_operand)
+        return word | kRegisterForm | static_cast<std::uint32_t>(d.y) << kYShift;
       return word | d.k;
     case OperandForm::kAddress:
     case OperandForm::kOptionalFlag:
       if (d.conditional) word |= kConditional | static_cast<std::uint32_t>(d.flag) << kFlagShift;
       return word | (d.address & kAddressMask);
-    case OperandForm::kRegister:
-      return word | static_cast<std::uint32_t>(d.x) << kXShift;
-    case OperandForm::kEnableOrDisable:
-      return d.enable ? word | kEnable : word;
-    case OperandForm::kInterrupt:
-      return word;
+    case OperandForm::kRegister: return word | static_cast<std::uint32_t>(d.x) << kXShift;
+    case OperandForm::kEnableOrDisable: return d.enable ? word | kEnable : word;
+    case OperandForm::kInterrupt: return word;
   }
   return word;
 }
@@ -119,14 +116,11 @@ std::string disassemble(const DecodedWord& d) {
                                  : hex2_text(d.k));
     case OperandForm::kAddress:
       return text + " " + (d.conditional ? flag + ", " : std::string()) + hex3_text(d.address);
-    case OperandForm::kOptionalFlag:
-      return d.conditional ? text + " " + flag : text;
-    case OperandForm::kRegister:
-      return text + " " + register_name(d.x);
+    case OperandForm::kOptionalFlag: return d.conditional ? text + " " + flag : text;
+    case OperandForm::kRegister: return text + " " + register_name(d.x);
     case OperandForm::kEnableOrDisable:
       return text.append(" ").append(d.enable ? kEnableWord : kDisableWord);
-    case OperandForm::kInterrupt:
-      return text.append(" ").append(kInterruptWord);
+    case OperandForm::kInterrupt: return text.append(" ").append(kInterruptWord);
   }
   return text;
 }

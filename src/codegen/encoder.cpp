@@ -53,14 +53,18 @@ void take_operands(const StatementView& s, DecodedWord& d) {
     case OperandForm::kRegisterAndOperand:
       d.x = register_number(last_two(s.op1_value));
       d.register_operand = !s.op2_value.empty() && s.op2_value[0] == 's';
-      if (d.register_operand) d.y = register_number(last_two(s.op2_value));
-      else d.k = constant_value(s.op2_value);
+      if (d.register_operand)
+        d.y = register_number(last_two(s.op2_value));
+      else
+        d.k = constant_value(s.op2_value);
       return;
     case OperandForm::kRegisterAndPort:
       d.x = register_number(last_two(s.op1_value));
       d.register_operand = !s.op2_value.empty() && s.op2_value[0] == '(';
-      if (d.register_operand) d.y = register_number(s.op2_value.substr(2, 2));
-      else d.k = constant_value(s.op2_value);
+      if (d.register_operand)
+        d.y = register_number(s.op2_value.substr(2, 2));
+      else
+        d.k = constant_value(s.op2_value);
       return;
     case OperandForm::kAddress:
       d.conditional = !s.op2_value.empty();
@@ -71,14 +75,9 @@ void take_operands(const StatementView& s, DecodedWord& d) {
       d.conditional = !s.op1_value.empty();
       if (d.conditional) d.flag = flag_code(s.op1_value);
       return;
-    case OperandForm::kRegister:
-      d.x = register_number(last_two(s.op1_value));
-      return;
-    case OperandForm::kEnableOrDisable:
-      d.enable = s.operand1 == kEnableWord;
-      return;
-    case OperandForm::kInterrupt:
-      return;
+    case OperandForm::kRegister: d.x = register_number(last_two(s.op1_value)); return;
+    case OperandForm::kEnableOrDisable: d.enable = s.operand1 == kEnableWord; return;
+    case OperandForm::kInterrupt: return;
   }
 }
 

@@ -33,7 +33,8 @@ class ProgramMemory {
   /// The word's value, 0 to 3FFFF.
   std::uint32_t word(std::size_t address) const {
     std::uint32_t value = 0;
-    for (char c : entries_[address]) value = value * 16 + static_cast<std::uint32_t>(digit_value(c));
+    for (char c : entries_[address])
+      value = value * 16 + static_cast<std::uint32_t>(digit_value(c));
     return value;
   }
   /// Stores five upper-case hex digits (the caller's code text).

@@ -22,11 +22,9 @@ void write_storage_explanation(TextWriter& console) {
 void write_unexpected_error(TextWriter& console, FatalCode code) {
   console.write_text("err number = ");
   console.write_number_line(code_number(code));
-  write_lines(console, {"Unexpected Error!", "",
-                        "    Your DVL file would be a useful test case,",
-                        "    so please consider sending it and VOREL2 version details to:- ",
-                        "", "         The VOREL2 maintainers",
-                        "         VOREL2 assembler project", "",
+  write_lines(console, {"Unexpected Error!", "", "    Your DVL file would be a useful test case,",
+                        "    so please consider sending it and VOREL2 version details to:- ", "",
+                        "         The VOREL2 maintainers", "         VOREL2 assembler project", "",
                         "         email: vorel2-maintainers@example.org", ""});
 }
 
@@ -68,8 +66,7 @@ bool write_missing_file(RunState& run) {
                             "        memory in Verilog. It can be used for synthesis",
                             "        and simulation.", ""});
       return true;
-    case FileStage::kCleanup:
-      break;
+    case FileStage::kCleanup: break;
   }
   return false;
 }
@@ -124,8 +121,7 @@ int on_fatal_error(RunState& run, const FatalError& error) {
                             "        the use of environment variables and be aware that all",
                             "        directory names must be 8 character or less."});
       return finish_run(run, false);
-    default:
-      break;
+    default: break;
   }
   write_unexpected_error(console, error.code);
   return kFailureStatus;

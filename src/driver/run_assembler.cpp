@@ -8,28 +8,26 @@
 #include "codegen/pass5_reformat_source.h"
 #include "codegen/pass6_assembler_log.h"
 #include "driver/fatal_error.h"
-#include "os/os.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
+#include "os/os.h"
 #include "source/pass1_read_source.h"
 #include "source/pass2_check_statements.h"
 #include "symbols/pass3_assign_addresses.h"
 #include "symbols/pass4_resolve_operands.h"
-#include "writers/pass7_coefficient_file.h"
-#include "writers/pass8_9_hdl_definitions.h"
 #include "writers/pass10_matlab_file.h"
 #include "writers/pass11_memory_dumps.h"
+#include "writers/pass7_coefficient_file.h"
+#include "writers/pass8_9_hdl_definitions.h"
 
 namespace vorel2 {
 namespace {
 
-
 const char* const kTemplateNames[] = {"ROM_form.coe", "ROM_form.vhd", "ROM_form.v"};
 
 void write_usage(TextWriter& console) {
-  for (const char* line : {"  Program usage....", "", "  vorel2 <filename>[.dvl]", "",
-                           "    where", "",
-                           "      <filename> should be 8 alpha-numerical characters or less.",
+  for (const char* line : {"  Program usage....", "", "  vorel2 <filename>[.dvl]", "", "    where",
+                           "", "      <filename> should be 8 alpha-numerical characters or less.",
                            "      [.dvl] file extention is optional on command line but must",
                            "      be used to specify the file type."}) {
     console.write_line(line);
@@ -52,9 +50,9 @@ void form_output_names(RunState& run) {
 // The files of an earlier run, in the order they are removed.
 std::vector<std::string> old_files(const RunState& run) {
   const OutputNames& n = run.names;
-  return {"pass1.dat",  "pass2.dat",  "pass3.dat", "pass4.dat", "pass5.dat",
-          "constant.txt", "labels.txt", n.log_name, n.coe_name, n.fmt_name,
-          n.hex_name,   n.dec_name,   n.vhd_name,  n.v_name,    n.m_name};
+  return {"pass1.dat",    "pass2.dat",  "pass3.dat", "pass4.dat", "pass5.dat",
+          "constant.txt", "labels.txt", n.log_name,  n.coe_name,  n.fmt_name,
+          n.hex_name,     n.dec_name,   n.vhd_name,  n.v_name,    n.m_name};
 }
 
 void remove_old_files(RunState& run) {
@@ -95,7 +93,8 @@ int assemble(RunState& run, const std::string& command_tail) {
 int start_and_assemble(RunState& run, const std::string& raw_tail) {
   // An in-process caller may hand the tail as typed; the command line layer
   // has already removed its leading blanks.
-  std::string command_tail = raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
+  std::string command_tail =
+      raw_tail.substr(std::min(raw_tail.size(), raw_tail.find_first_not_of(' ')));
   if (command_tail == "--version") {
     run.console.write_line("vorel2 " + run.version_text);
     return 0;
@@ -115,8 +114,7 @@ int start_and_assemble(RunState& run, const std::string& raw_tail) {
 }  // namespace
 
 void write_banner(RunState& run) {
-  run.console.write_line("VOREL2  v" + run.version_text +
-                         ".      VOREL2 assembler project, 2026");
+  run.console.write_line("VOREL2  v" + run.version_text + ".      VOREL2 assembler project, 2026");
   run.console.write_line("");
   run.console.write_line("The assembler for VOREL2 Programmable State Machine");
   run.console.write_line("");

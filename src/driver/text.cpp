@@ -62,8 +62,8 @@ std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
 std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
 
 std::string number_text(long value) {
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
-                                      : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   char digits[1 + 3 * sizeof(unsigned long)];
   char* const end = digits + sizeof digits;
   char* first = end;

@@ -27,9 +27,7 @@ std::string hex3_text(long value);
 /// Sign position (blank or "-") and decimal digits, no trailing blank.
 std::string number_text(long value);
 /// True for one of "0123456789ABCDEF" (upper case only).
-inline bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
+inline bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 /// True when every character is an upper-case hexadecimal digit.
 bool all_hex_digits(std::string_view text);
 

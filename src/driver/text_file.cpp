@@ -31,9 +31,7 @@ TextWriter::TextWriter(os::FileHandle file, bool owns_file, std::string* capture
       line_end_(line_end),
       buffer_(new char[kBufferSize]) {}
 
-TextWriter TextWriter::console() {
-  return TextWriter(os::standard_output(), false, nullptr, "\n");
-}
+TextWriter TextWriter::console() { return TextWriter(os::standard_output(), false, nullptr, "\n"); }
 
 TextWriter TextWriter::standard_error() {
   return TextWriter(os::standard_error(), false, nullptr, "\n");
@@ -217,7 +215,8 @@ InputFile::~InputFile() {
 void InputFile::find_unclean_byte(std::size_t from) {
   // A NUL is searched first: a Ctrl-Z ends the file, so only one matters.
   const char* data = buffer_.get();
-  clean_end_ = static_cast<std::size_t>(find_first_of(data + from, data + end_, '\0', kCtrlZ) - data);
+  clean_end_ =
+      static_cast<std::size_t>(find_first_of(data + from, data + end_, '\0', kCtrlZ) - data);
 }
 
 bool InputFile::read_more() {

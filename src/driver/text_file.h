@@ -138,8 +138,7 @@ class TextWriter {
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr std::size_t kLargeBuffer = 1 << 20;
   static constexpr std::size_t kPage = 4096;
-  TextWriter(os::FileHandle file, bool owns_file, std::string* capture,
-             std::string_view line_end);
+  TextWriter(os::FileHandle file, bool owns_file, std::string* capture, std::string_view line_end);
   void spill(std::string_view text);
   void spill_blanks(std::size_t count);
   /// Writes out the whole pages of a full buffer and keeps the bytes after

@@ -25,7 +25,7 @@ void store_constant(RunState& run, const StatementRecord& statement) {
   }
   if (!find_constant(table, statement.operand1, table.constant_count()).empty()) {
     report_error(run, {"ERROR - Duplicate constant label specified: " + statement.operand1,
-                 "        All constant labels must be unique."});
+                       "        All constant labels must be unique."});
     blame(run, StatementField::operand1);
     return;
   }
@@ -40,7 +40,7 @@ void check_address_directive(RunState& run, StatementRecord& statement) {
   }
   if (statement.operand1.empty()) {
     report_error(run, {"ERROR - Missing operand for ADDRESS directive.",
-                 "        Hexadecimal address in range '000' to '3FF' required."});
+                       "        Hexadecimal address in range '000' to '3FF' required."});
   } else if (!check_address_text(run.console, statement.operand1)) {
     blame(run, StatementField::operand1);
     add_error_lines(run, {"        3-digit hexadecimal address in range '000' to '3FF' required."});
@@ -59,8 +59,8 @@ void check_constant_directive(RunState& run, StatementRecord& statement) {
     blame(run, StatementField::operand1);
   } else if (looks_like_value(upper_case(statement.operand1))) {
     report_error(run, {"ERROR - Inappropriate constant label: " + statement.operand1,
-                 "        Label supplied can be confused with a 2-digit",
-                 "        hexadecimal value."});
+                       "        Label supplied can be confused with a 2-digit",
+                       "        hexadecimal value."});
     blame(run, StatementField::operand1);
   }
   if (statement.operand2.empty()) {
@@ -69,7 +69,8 @@ void check_constant_directive(RunState& run, StatementRecord& statement) {
     statement.operand2 = upper_case(statement.operand2);
     if (!check_constant_text(run.console, statement.operand2)) {
       blame(run, StatementField::operand2);
-      add_error_lines(run, {"        2-digit hexadecimal constant in range '00' to 'FF' required."});
+      add_error_lines(run,
+                      {"        2-digit hexadecimal constant in range '00' to 'FF' required."});
     }
   }
   if (run.error_found) return;
@@ -93,15 +94,15 @@ void check_namereg_directive(RunState& run, StatementRecord& statement) {
   std::string upper = upper_case(statement.operand2);
   if (looks_like_value(upper)) {
     report_error(run, {"ERROR - Inappropriate register name: " + statement.operand2,
-                 "        Name supplied can be confused with a 2-digit",
-                 "        hexadecimal value."});
+                       "        Name supplied can be confused with a 2-digit",
+                       "        hexadecimal value."});
     blame(run, StatementField::operand2);
   }
   if (looks_like_default_register(upper)) {
-    report_error(run, {"ERROR - Inappropriate register name: " + statement.operand2,
-                 "        Name supplied is the same as a default register name",
-                 "        in the range 's00' to 's1F'.",
-                 "        A more unique name is required."});
+    report_error(
+        run, {"ERROR - Inappropriate register name: " + statement.operand2,
+              "        Name supplied is the same as a default register name",
+              "        in the range 's00' to 's1F'.", "        A more unique name is required."});
     blame(run, StatementField::operand2);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "driver/text_file.h"
 #include "driver/run_state.h"
+#include "driver/text_file.h"
 
 namespace vorel2 {
 

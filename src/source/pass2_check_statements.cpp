@@ -20,8 +20,8 @@ void check_labels(RunState& run, const StatementRecord& s) {
   std::string upper = upper_case(s.label);
   if (upper.size() == 3 && all_hex_digits(upper)) {
     report_error(run, {"ERROR - Inappropriate label: " + s.label,
-                 "        Label supplied can be confused with a 3-digit",
-                 "        absolute hexadecimal address."});
+                       "        Label supplied can be confused with a 3-digit",
+                       "        absolute hexadecimal address."});
     blame(run, StatementField::label);
   }
 }
@@ -54,7 +54,8 @@ void check_two_operands(RunState& run, const StatementRecord& s) {
     report_error(run, {"ERROR - No operands specified for " + s.instruction + " instruction."});
   }
   if (s.operand2.empty() && !run.error_found) {
-    report_error(run, {"ERROR - No second operand specified for " + s.instruction + " instruction."});
+    report_error(run,
+                 {"ERROR - No second operand specified for " + s.instruction + " instruction."});
   }
 }
 
@@ -68,11 +69,12 @@ void check_shift_or_rotate(RunState& run, const StatementRecord& s) {
 }
 
 void check_returni(RunState& run, StatementRecord& s) {
-  if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for RETURNI instruction."});
+  if (!s.operand2.empty())
+    report_error(run, {"ERROR - Too many Operands for RETURNI instruction."});
   s.operand1 = upper_case(s.operand1);
   if (!run.error_found && s.operand1 != kEnableWord && s.operand1 != kDisableWord) {
     report_error(run, {"ERROR - Invalid operand: " + s.operand1,
-                 "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
+                       "        Valid operands for RETURNI are 'ENABLE' and 'DISABLE'."});
     blame(run, StatementField::operand1);
   }
 }
@@ -82,8 +84,8 @@ void check_interrupt_switch(RunState& run, StatementRecord& s) {
   if (!s.operand2.empty()) report_error(run, {"ERROR - Too many Operands for ENABLE instruction."});
   s.operand1 = upper_case(s.operand1);
   if (!run.error_found && s.operand1 != kInterruptWord) {
-    report_error(run, {"ERROR - Invalid operand: " + s.operand1,
-                 "        Valid operand is 'INTERRUPT'."});
+    report_error(
+        run, {"ERROR - Invalid operand: " + s.operand1, "        Valid operand is 'INTERRUPT'."});
     blame(run, StatementField::operand1);
   }
 }
@@ -104,10 +106,14 @@ void check_instruction(RunState& run, StatementRecord& s) {
   const std::string& m = s.instruction;
   if (m.empty()) return;
   const Instruction* instruction = find_instruction(m);
-  if (instruction != nullptr) check_operands(run, s, instruction->form);
-  else if (m == "ADDRESS") check_address_directive(run, s);
-  else if (m == "CONSTANT") check_constant_directive(run, s);
-  else if (m == "NAMEREG") check_namereg_directive(run, s);
+  if (instruction != nullptr)
+    check_operands(run, s, instruction->form);
+  else if (m == "ADDRESS")
+    check_address_directive(run, s);
+  else if (m == "CONSTANT")
+    check_constant_directive(run, s);
+  else if (m == "NAMEREG")
+    check_namereg_directive(run, s);
   else {
     report_error(run, {"ERROR - " + m + " is not a valid instruction."});
     blame(run, StatementField::instruction);

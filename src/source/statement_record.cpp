@@ -31,8 +31,8 @@ constexpr Field kOp2Value{"  OP2 VALUE-", &StatementRecord::op2_value, &Statemen
 constexpr Field kComment{"    COMMENT-", &StatementRecord::comment, &StatementView::comment};
 
 // Every field, in the order of "pass5.dat".
-constexpr Field kPass5Fields[] = {kAddress,    kLabel,    kFormatted, kLogformat, kInstruction,
-                                  kOperand1,   kOp1Value, kOperand2,  kOp2Value,  kComment};
+constexpr Field kPass5Fields[] = {kAddress,  kLabel,    kFormatted, kLogformat, kInstruction,
+                                  kOperand1, kOp1Value, kOperand2,  kOp2Value,  kComment};
 
 constexpr Field kPass12Fields[] = {kLabel, kInstruction, kOperand1, kOperand2, kComment};
 constexpr Field kPass3Fields[] = {kAddress, kLabel, kInstruction, kOperand1, kOperand2, kComment};
@@ -61,8 +61,8 @@ void write_field(TextWriter& file, std::string_view tag, std::string_view value)
 }
 
 StatementView view_of(const StatementRecord& r) {
-  return StatementView{r.address,  r.label,    r.formatted, r.logformat, r.instruction,
-                       r.operand1, r.op1_value, r.operand2, r.op2_value, r.comment};
+  return StatementView{r.address,  r.label,     r.formatted, r.logformat, r.instruction,
+                       r.operand1, r.op1_value, r.operand2,  r.op2_value, r.comment};
 }
 
 namespace {

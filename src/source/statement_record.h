@@ -11,16 +11,16 @@
 namespace vorel2 {
 
 struct StatementRecord {
-  std::string address, label, formatted, logformat, instruction, operand1,
-      op1_value, operand2, op2_value, comment;
+  std::string address, label, formatted, logformat, instruction, operand1, op1_value, operand2,
+      op2_value, comment;
 };
 
 /// The same fields as views into texts that someone else keeps: a source
 /// line, a reader's buffer, a pass's own strings. A pass that only passes a
 /// field on, or reads it, needs no copy of its text.
 struct StatementView {
-  std::string_view address, label, formatted, logformat, instruction, operand1,
-      op1_value, operand2, op2_value, comment;
+  std::string_view address, label, formatted, logformat, instruction, operand1, op1_value, operand2,
+      op2_value, comment;
 };
 
 /// Views of all fields of `record`.

@@ -14,11 +14,11 @@ constexpr int kMemorySize = static_cast<int>(ProgramMemory::kWords);
 
 void report_memory_exceeded(RunState& run) {
   report_error(run,
-         {"ERROR - Program has exceeded available memory space of 1024 instructions.",
-          "        Ensure that any ADDRESS directives are not preventing program fitting,",
-          "        or reduce the size of the DVL program.",
-          "        For large tasks, consider using multiple VOREL-II macros to share the",
-          "        workload, or investigate block memory paging techniques."});
+               {"ERROR - Program has exceeded available memory space of 1024 instructions.",
+                "        Ensure that any ADDRESS directives are not preventing program fitting,",
+                "        or reduce the size of the DVL program.",
+                "        For large tasks, consider using multiple VOREL-II macros to share the",
+                "        workload, or investigate block memory paging techniques."});
 }
 
 // Returns the address text of the statement and moves the counter.
@@ -34,8 +34,8 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
   int target = hex_value(s.operand1);
   if (target < address_counter) {
     report_error(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
-                 "        a backwards skip in the memory map.",
-                 "        Current address at this point is " + hex3_text(address_counter)});
+                       "        a backwards skip in the memory map.",
+                       "        Current address at this point is " + hex3_text(address_counter)});
     blame(run, StatementField::operand1);
   } else {
     address_counter = target;
@@ -64,8 +64,8 @@ void store_label(RunState& run, const std::string& label, const std::string& add
     duplicate = first && *first + 1 < count;
   }
   if (duplicate) {
-    report_error(run, {"ERROR - Duplicate label specified: " + label,
-                 "        All labels must be unique."});
+    report_error(
+        run, {"ERROR - Duplicate label specified: " + label, "        All labels must be unique."});
     blame(run, StatementField::label);
   }
 }

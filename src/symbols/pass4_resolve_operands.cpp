@@ -13,10 +13,10 @@ namespace {
 
 const char kDefaultNames[] = "        Default register names are in the range 's00' to 's1F'.";
 const char kNameregReplaces[] = "        Note that NAMEREG directive replaces the default name,";
-const char kConsistent[] =
-    "        so check that user defined register names are consistant.";
+const char kConsistent[] = "        so check that user defined register names are consistant.";
 const char kRegistersCaseSensitive[] = "        User defined register names are case sensitive.";
-const char kConstantsDefined[] = "        Constant labels are defined using the CONSTANT directive.";
+const char kConstantsDefined[] =
+    "        Constant labels are defined using the CONSTANT directive.";
 const char kAllCaseSensitive[] = "        All user defined labels and names are case sensitive.";
 const char kRangeFF[] = "        in the range '00' to 'FF'.";
 const char kBracketedOrConstant[] = "        in brackets or a constant label.";
@@ -24,7 +24,8 @@ const char kPortMayBeRegister[] =
     "        The second operand may also be a valid register name enclosed";
 const char kPortDefaultNames[] =
     "        Default register names are in the range '(s00)' to '(s1F)'.";
-const char kPortNameregReplaces[] = "        Note that NAMEREG directive replaces the default name.";
+const char kPortNameregReplaces[] =
+    "        Note that NAMEREG directive replaces the default name.";
 
 // First character lower case, the other two upper case: how a default
 // register name is stored.
@@ -51,7 +52,7 @@ std::optional<int> resolve_register(RunState& run, std::string& operand, std::st
     value = register_value_text(*n);
   } else {
     report_error(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
-                 kConsistent, kRegistersCaseSensitive});
+                       kConsistent, kRegistersCaseSensitive});
     blame(run, StatementField::operand1);  // every register operand is the first one
   }
   return n;
@@ -111,27 +112,27 @@ void resolve_arithmetic(RunState& run, StatementRecord& s) {
     s.op2_value = register_value_text(*n);
     return;
   }
-  std::string constant =
-      find_constant(run.constants, s.operand2, run.constants.constant_count());
+  std::string constant = find_constant(run.constants, s.operand2, run.constants.constant_count());
   if (!constant.empty()) {
     s.op2_value = constant;
     return;
   }
   if (s.operand2.size() < 3) {
     if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
-    add_error_lines(run, {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
-                      "        The second operand may also be a valid register name or",
-                      "        constant label. Default register names are in the range",
-                      "        's00' to 's1F'.", kNameregReplaces, kConsistent,
-                      kConstantsDefined, kAllCaseSensitive});
+    add_error_lines(run,
+                    {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+                     "        The second operand may also be a valid register name or",
+                     "        constant label. Default register names are in the range",
+                     "        's00' to 's1F'.", kNameregReplaces, kConsistent, kConstantsDefined,
+                     kAllCaseSensitive});
     return;
   }
   report_error(run, {"ERROR - Invalid second operand: " + s.operand2,
-               "        This does not match a valid register name or",
-               "        constant label. It is also invalid as an absolute value.",
-               kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
-               "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
-               kAllCaseSensitive});
+                     "        This does not match a valid register name or",
+                     "        constant label. It is also invalid as an absolute value.",
+                     kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
+                     "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+                     kAllCaseSensitive});
   blame(run, StatementField::operand2);
 }
 
@@ -144,8 +145,8 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
     return;
   }
   report_error(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
-               "        This does not match a valid register name.", kDefaultNames,
-               kNameregReplaces, kConsistent, kRegistersCaseSensitive});
+                     "        This does not match a valid register name.", kDefaultNames,
+                     kNameregReplaces, kConsistent, kRegistersCaseSensitive});
   blame(run, StatementField::operand2);
 }
 
@@ -164,16 +165,16 @@ void resolve_port(RunState& run, StatementRecord& s) {
   if (port.size() < 3) {
     if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
     add_error_lines(run, {"        Absolute port address must be specified as 2-digits hexadecimal",
-                      kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
-                      kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
+                          kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+                          kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
     return;
   }
   report_error(run, {"ERROR - Invalid port address: " + port,
-               "        This does not match a valid constant label.",
-               "        It is also invalid as an absolute port address.", kConstantsDefined,
-               "        Absolute port addresses must be specified as 2-digits hexadecimal",
-               kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
-               kPortNameregReplaces, kAllCaseSensitive});
+                     "        This does not match a valid constant label.",
+                     "        It is also invalid as an absolute port address.", kConstantsDefined,
+                     "        Absolute port addresses must be specified as 2-digits hexadecimal",
+                     kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+                     kPortNameregReplaces, kAllCaseSensitive});
   blame(run, StatementField::operand2);
 }
 
@@ -182,15 +183,15 @@ void apply_namereg(RunState& run, StatementRecord& s) {
   if (!n) return;
   if (find_register(run.registers, s.operand2) >= 0) {
     report_error(run, {"ERROR - Duplicate register name: " + s.operand2,
-                 "        Name provided already matches an existing name for a register."});
+                       "        Name provided already matches an existing name for a register."});
     blame(run, StatementField::operand2);
     return;
   }
   if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
     report_error(run, {"ERROR - New register name identical to constant label: " + s.operand2,
-                 "        Name provided already matches a named constant.",
-                 "        Note that CONSTANT directive providing identical name",
-                 "        may be located anywhere in the DVL file."});
+                       "        Name provided already matches a named constant.",
+                       "        Note that CONSTANT directive providing identical name",
+                       "        may be located anywhere in the DVL file."});
     blame(run, StatementField::operand2);
     return;
   }
@@ -208,9 +209,7 @@ void pass_operands_on(StatementRecord& s) {
 void resolve_instruction(RunState& run, StatementRecord& s, OperandForm form) {
   switch (form) {
     case OperandForm::kAddress: return resolve_jump_target(run, s);
-    case OperandForm::kRegister:
-      resolve_register(run, s.operand1, s.op1_value);
-      return;
+    case OperandForm::kRegister: resolve_register(run, s.operand1, s.op1_value); return;
     case OperandForm::kRegisterAndOperand: return resolve_arithmetic(run, s);
     case OperandForm::kRegisterAndPort: return resolve_port(run, s);
     case OperandForm::kOptionalFlag:

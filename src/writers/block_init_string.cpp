@@ -41,7 +41,8 @@ std::string parity_init_string(const ProgramMemory& memory, int block) {
 
 std::optional<BlockTag> parse_block_tag(std::string_view tag_text) {
   bool parity = tag_text.size() >= 5 && tag_text[4] == 'P';
-  std::string_view index_text = tag_text.size() < 2 ? tag_text : tag_text.substr(tag_text.size() - 2);
+  std::string_view index_text =
+      tag_text.size() < 2 ? tag_text : tag_text.substr(tag_text.size() - 2);
   if (!all_hex_digits(index_text)) return std::nullopt;
   int index = hex_value(index_text);
   if (index >= (parity ? kParityBlocks : kDataBlocks)) return std::nullopt;
@@ -51,7 +52,8 @@ std::optional<BlockTag> parse_block_tag(std::string_view tag_text) {
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text) {
   std::optional<BlockTag> tag = parse_block_tag(tag_text);
   if (!tag) throw FatalError{FatalCode::kIndexOutOfRange};
-  return tag->parity ? parity_init_string(memory, tag->index) : data_init_string(memory, tag->index);
+  return tag->parity ? parity_init_string(memory, tag->index)
+                     : data_init_string(memory, tag->index);
 }
 
 }  // namespace vorel2

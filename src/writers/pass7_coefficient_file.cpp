@@ -36,7 +36,8 @@ void write_coefficient_text(const ProgramMemory& memory, std::string_view name,
 }
 
 void write_coefficient_file(const RunState& run) {
-  write_pass_heading(run.console, "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
+  write_pass_heading(run.console,
+                     "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
   InputFile header = InputFile::open_for_reading(run.template_file("ROM_form.coe"));
   TextWriter coe = TextWriter::open_for_writing(run.names.coe_name);
   write_coefficient_text(run.memory, run.output_base, header, coe);

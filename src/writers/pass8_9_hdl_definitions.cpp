@@ -49,12 +49,12 @@ struct TemplateSite {
 };
 
 [[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
-  throw FatalError{
-      FatalCode::kIndexOutOfRange, "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
-             std::string(site.template_name) + "'.\n" +
-             "        After {begin template} braces may only form {name} and block\n"
-             "        tags, whose last two characters are upper-case hexadecimal\n"
-             "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n"};
+  throw FatalError{FatalCode::kIndexOutOfRange,
+                   "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+                       std::string(site.template_name) + "'.\n" +
+                       "        After {begin template} braces may only form {name} and block\n"
+                       "        tags, whose last two characters are upper-case hexadecimal\n"
+                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n"};
 }
 
 // Replaces the first "{name}", then the first tag of the line.
@@ -102,13 +102,13 @@ void fill_hdl_template(const ProgramMemory& memory, std::string_view name, Input
 }
 
 void write_vhdl_definition(const RunState& run) {
-  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd",
-                      run.names.vhd_name});
+  copy_template(
+      run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd", run.names.vhd_name});
 }
 
 void write_verilog_definition(const RunState& run) {
-  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v",
-                      run.names.v_name});
+  copy_template(
+      run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v", run.names.v_name});
 }
 
 }  // namespace vorel2

@@ -20,7 +20,8 @@ std::vector<TemplatePlace> candidates(const TemplateQuery& query) {
     // With "/" on every system, as the other places are given.
     places.push_back(
         {(bin / ".." / "share" / "vorel2" / "templates").lexically_normal().generic_string(),
-         "the installation", {}});
+         "the installation",
+         {}});
   }
   return places;
 }

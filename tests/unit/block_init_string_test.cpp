@@ -44,8 +44,8 @@ TEST(BlockInitString, DataTagOfTheLastBlockTakesAddresses1008To1023) {
     // Word 1008 + i holds 3 and four times the digit i: 30000, 31111, ...
     memory.store_text(1008 + i, std::string("3").append(4, digits[i]));
   }
-  memory.store_text(1007, "1EEEE");   // the last word of block 3E
-  memory.store_text(1024, "3FFFF");   // beyond the memory; never read
+  memory.store_text(1007, "1EEEE");  // the last word of block 3E
+  memory.store_text(1024, "3FFFF");  // beyond the memory; never read
   std::string expected;
   for (int i = 15; i >= 0; --i) expected += std::string(4, digits[i]);
   EXPECT_EQ(expected, block_init_string(memory, "INIT_3F"));
@@ -69,9 +69,9 @@ TEST(BlockInitString, ParityTagOfTheLastBlockTakesAddresses896To1023) {
 
 TEST(BlockInitString, ShortTagsAreDataTagsIndexedByTheirWholeText) {
   ProgramMemory memory;
-  memory.store_text(0, "0000A");      // block 0
-  memory.store_text(80, "2BEEF");     // first word of block 5
-  memory.store_text(95, "1CAFE");     // last word of block 5
+  memory.store_text(0, "0000A");   // block 0
+  memory.store_text(80, "2BEEF");  // first word of block 5
+  memory.store_text(95, "1CAFE");  // last word of block 5
   EXPECT_EQ("CAFE" + std::string(56, '0') + "BEEF", block_init_string(memory, "5"));
   EXPECT_EQ(std::string(63, '0') + "A", block_init_string(memory, ""));
   // Any fifth character other than P makes a data tag.

@@ -1,11 +1,11 @@
 // find_constant searches only rows 1 to n. Pass 2 and pass 4 always pass the
 // full count, so the golden cases never show a search limited below it; these
 // cases pin that limit, the empty result and the first-match rule.
+#include "source/constant_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "source/constant_table.h"
 
 namespace {
 
@@ -27,16 +27,14 @@ struct FindCase {
 TEST(FindConstant, SearchesRowsOneToN) {
   const vorel2::ConstantTable table = make_table();
   const FindCase cases[] = {
-      {"max", 4, "1F"},    // the first equal row wins over row 4
-      {"Max", 4, "20"},    // labels are compared exactly
-      {"MAX", 4, ""},      // no case folding
-      {"limit", 3, "7E"},  // row n itself is searched
-      {"limit", 2, ""},    // a row above n is not searched
-      {"Max", 1, ""},
-      {"max", 1, "1F"},
-      {"max", 0, ""},      // n = 0 searches nothing
-      {"", 4, ""},         // the empty label names no constant
-      {"lim", 4, ""},      // a prefix is no match
+      {"max", 4, "1F"},                                      // the first equal row wins over row 4
+      {"Max", 4, "20"},                                      // labels are compared exactly
+      {"MAX", 4, ""},                                        // no case folding
+      {"limit", 3, "7E"},                                    // row n itself is searched
+      {"limit", 2, ""},                                      // a row above n is not searched
+      {"Max", 1, ""},     {"max", 1, "1F"}, {"max", 0, ""},  // n = 0 searches nothing
+      {"", 4, ""},                                           // the empty label names no constant
+      {"lim", 4, ""},                                        // a prefix is no match
       {"limits", 4, ""},
   };
   for (const FindCase& c : cases) {

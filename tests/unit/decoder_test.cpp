@@ -40,21 +40,16 @@ TEST(Decoder, DisassemblesTheEncodersExamples) {
     std::uint32_t code;
     const char* text;
   } cases[] = {
-      {0x00A05, "LOAD s0A, 05"},      {0x181F8, "ADD s01, s1F"},
-      {0x17078, "XOR s10, s0F"},      {0x0FFFF, "SUBCY s1F, FF"},
-      {0x3541A, "JUMP NZ, 01A"},      {0x363FF, "CALL 3FF"},
-      {0x37BFF, "CALL C, 3FF"},       {0x25C00, "RETURN NC"},
-      {0x24000, "RETURN"},            {0x2830E, "SR0 s03"},
-      {0x29F07, "SL1 s1F"},           {0x28702, "RL s07"},
-      {0x28A0C, "RR s0A"},            {0x28A0A, "SRX s0A"},
-      {0x28A04, "SLX s0A"},           {0x28008, "SRA s00"},
-      {0x28000, "SLA s00"},           {0x2800F, "SR1 s00"},
-      {0x28006, "SL0 s00"},           {0x30228, "INPUT s02, (s05)"},
-      {0x20000, "INPUT s00, 00"},     {0x2223F, "OUTPUT s02, 3F"},
-      {0x33FF8, "OUTPUT s1F, (s1F)"}, {0x00500, "LOAD s05, 00"},
-      {0x10000, "LOAD s00, s00"},     {0x2C001, "RETURNI ENABLE"},
-      {0x2C000, "RETURNI DISABLE"},   {0x3C001, "ENABLE INTERRUPT"},
-      {0x3C000, "DISABLE INTERRUPT"}, {0x34000, "JUMP 000"},
+      {0x00A05, "LOAD s0A, 05"},     {0x181F8, "ADD s01, s1F"},      {0x17078, "XOR s10, s0F"},
+      {0x0FFFF, "SUBCY s1F, FF"},    {0x3541A, "JUMP NZ, 01A"},      {0x363FF, "CALL 3FF"},
+      {0x37BFF, "CALL C, 3FF"},      {0x25C00, "RETURN NC"},         {0x24000, "RETURN"},
+      {0x2830E, "SR0 s03"},          {0x29F07, "SL1 s1F"},           {0x28702, "RL s07"},
+      {0x28A0C, "RR s0A"},           {0x28A0A, "SRX s0A"},           {0x28A04, "SLX s0A"},
+      {0x28008, "SRA s00"},          {0x28000, "SLA s00"},           {0x2800F, "SR1 s00"},
+      {0x28006, "SL0 s00"},          {0x30228, "INPUT s02, (s05)"},  {0x20000, "INPUT s00, 00"},
+      {0x2223F, "OUTPUT s02, 3F"},   {0x33FF8, "OUTPUT s1F, (s1F)"}, {0x00500, "LOAD s05, 00"},
+      {0x10000, "LOAD s00, s00"},    {0x2C001, "RETURNI ENABLE"},    {0x2C000, "RETURNI DISABLE"},
+      {0x3C001, "ENABLE INTERRUPT"}, {0x3C000, "DISABLE INTERRUPT"}, {0x34000, "JUMP 000"},
   };
   for (const auto& c : cases) {
     std::optional<DecodedWord> d = decode_word(c.code);

@@ -39,8 +39,10 @@ std::string handle(FatalCode code, FileStage stage, bool error_found = false) {
 
 TEST(OnFatalError, WritesTheReportOfEachCode) {
   const Case cases[] = {
-      {FatalCode::kOutOfMemory, FileStage::kCleanup, std::string("\nEXECUTE FAILURE - VOREL2 Out of memory.\n") + kStorage},
-      {FatalCode::kOutOfStringSpace, FileStage::kCleanup, std::string("\nEXECUTE FAILURE - VOREL2 Out of string space.\n") + kStorage},
+      {FatalCode::kOutOfMemory, FileStage::kCleanup,
+       std::string("\nEXECUTE FAILURE - VOREL2 Out of memory.\n") + kStorage},
+      {FatalCode::kOutOfStringSpace, FileStage::kCleanup,
+       std::string("\nEXECUTE FAILURE - VOREL2 Out of string space.\n") + kStorage},
       {FatalCode::kIndexOutOfRange, FileStage::kVerilogTemplate,
        "\nEXECUTE FAILURE - VOREL2 Operation out of limits.\n"
        "                  You have encountered an unexpected problem.\n"},
@@ -71,21 +73,25 @@ TEST(OnFatalError, WritesTheReportOfEachCode) {
            kCompletion},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(handle(c.code, c.stage), c.expected) << "code " << vorel2::code_number(c.code) << " in stage " << static_cast<int>(c.stage);
+    EXPECT_EQ(handle(c.code, c.stage), c.expected)
+        << "code " << vorel2::code_number(c.code) << " in stage " << static_cast<int>(c.stage);
   }
 }
 
 TEST(OnFatalError, MissingPassFileIsAnUnexpectedError) {
   // In the clean-up stage only the deletion may meet a missing file; a
   // PassFile that vanished under a later pass is reported, not passed over.
-  EXPECT_EQ(handle(FatalCode::kFileNotFound, FileStage::kCleanup).rfind("err number =  53 \nUnexpected Error!\n", 0), 0u);
+  EXPECT_EQ(handle(FatalCode::kFileNotFound, FileStage::kCleanup)
+                .rfind("err number =  53 \nUnexpected Error!\n", 0),
+            0u);
 }
 
 TEST(OnFatalError, AsksForCorrectionOnlyAfterStatementErrors) {
   std::string text = handle(FatalCode::kPathFileAccessError, FileStage::kCleanup, true);
   EXPECT_NE(text.find("        execute locally.\n\nPlease correct and try again.\n"),
             std::string::npos);
-  EXPECT_EQ(handle(FatalCode::kPathFileAccessError, FileStage::kCleanup).find("Please correct"), std::string::npos);
+  EXPECT_EQ(handle(FatalCode::kPathFileAccessError, FileStage::kCleanup).find("Please correct"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // the encoder and the writers share. The validators' messages are part of
 // the console output and are compared byte for byte.
 
+#include "driver/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "driver/helpers.h"
 #include "driver/text_file.h"
 
 namespace vorel2 {
@@ -166,9 +167,8 @@ TEST(CheckNameText, LettersDigitsAndUnderscoreOnlyWithTheMessageOnce) {
 
 TEST(HexValue, BaseSixteenWrappingInSixteenBits) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"00", 0},      {"3FF", 1023},   {"FFF", 4095},   {"7FFF", 32767},
-      {"8000", -32768}, {"FFFF", -1},  {"10000", 0},    {"", 0},
-      {"G", -1},      {"1G", 15},      {"0a", -1},
+      {"00", 0},    {"3FF", 1023}, {"FFF", 4095}, {"7FFF", 32767}, {"8000", -32768}, {"FFFF", -1},
+      {"10000", 0}, {"", 0},       {"G", -1},     {"1G", 15},      {"0a", -1},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(value, hex_value(text)) << "text " << text;

@@ -18,9 +18,9 @@ TEST(FindInstruction, FindsEveryNameAsItself) {
 }
 
 TEST(FindInstruction, FindsNoNearMiss) {
-  for (std::string_view text : {"", "load", "Load", "LOA", "LOADX", "LOAD ", " LOAD", "ADDRESS",
-                                "CONSTANT", "NAMEREG", "RETURNIX", "SR", "SL2", "ENABL",
-                                "INTERRUPT", "ADDCYADDCY"}) {
+  for (std::string_view text :
+       {"", "load", "Load", "LOA", "LOADX", "LOAD ", " LOAD", "ADDRESS", "CONSTANT", "NAMEREG",
+        "RETURNIX", "SR", "SL2", "ENABL", "INTERRUPT", "ADDCYADDCY"}) {
     EXPECT_EQ(nullptr, find_instruction(text)) << '"' << text << '"';
   }
   // Every name less its last character, and with a character more.

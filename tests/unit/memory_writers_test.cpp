@@ -123,13 +123,20 @@ TEST_F(MemoryWritersTest, HdlTemplateFillsNameAndTheFirstTagOfEachLineAfterTheMa
                               "  INIT_3F => X\"{INIT_3F}\"\r\n"
                               "   \r\n"
                               "end;");
-  EXPECT_EQ("entity prog_rom is\n"
-            "  INIT_00 => X\"" + std::string(56, '0') + "FFFFA5C1\", {INIT_01}\n"
-            "  INITP_00 => X\"" + std::string(63, '0') + "7\",\n"
-            "  INIT_3F => X\"FFFF" + std::string(60, '0') + "\"\n"
-            "   \n"
-            "end;\n",
-            text);
+  EXPECT_EQ(
+      "entity prog_rom is\n"
+      "  INIT_00 => X\"" +
+          std::string(56, '0') +
+          "FFFFA5C1\", {INIT_01}\n"
+          "  INITP_00 => X\"" +
+          std::string(63, '0') +
+          "7\",\n"
+          "  INIT_3F => X\"FFFF" +
+          std::string(60, '0') +
+          "\"\n"
+          "   \n"
+          "end;\n",
+      text);
 }
 
 TEST_F(MemoryWritersTest, HdlTemplateWithoutMarkerGivesNothing) {

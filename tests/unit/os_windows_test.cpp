@@ -6,9 +6,8 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,8 +95,8 @@ TEST_F(WindowsOsTest, DeviceNamesAreRefusedInAnyCaseWithAnyExtensionAndInAnyFold
 }
 
 TEST_F(WindowsOsTest, NamesThatMerelyResembleDevicesAreFiles) {
-  for (const std::string name : {"console.dvl", "auxiliary.dvl", "com10.dvl", "lpt.dvl",
-                                 "com0.dvl", "nul_1.dvl", "my.aux.dvl", "prn_form.v"}) {
+  for (const std::string name : {"console.dvl", "auxiliary.dvl", "com10.dvl", "lpt.dvl", "com0.dvl",
+                                 "nul_1.dvl", "my.aux.dvl", "prn_form.v"}) {
     EXPECT_EQ(0, writing_failure(name)) << name;
     EXPECT_TRUE(fs::is_regular_file(name)) << name;
     EXPECT_EQ(0, reading_failure(name)) << name;
@@ -110,9 +109,11 @@ TEST_F(WindowsOsTest, NamesWindowsNeverTakesAreBadNames) {
   for (int i = 0; i < 30; ++i) long_path += "folder" + std::to_string(i) + "\\";
   long_path += "prog.dvl";
   for (const std::string& name : std::vector<std::string>{
-           "a<b.dvl", "a>b.dvl", "a|b.dvl", "a\"b.dvl", "a?b.dvl", "a*b.dvl", "a\x01" "b.dvl",
-        "prog.dvl:stream", "pr\xF6g.dvl" /* Latin-1, no UTF-8 */, long_component + ".dvl",
-        "sub\\" + long_component + "\\prog.dvl", long_path}) {
+           "a<b.dvl", "a>b.dvl", "a|b.dvl", "a\"b.dvl", "a?b.dvl", "a*b.dvl",
+           "a\x01"
+           "b.dvl",
+           "prog.dvl:stream", "pr\xF6g.dvl" /* Latin-1, no UTF-8 */, long_component + ".dvl",
+           "sub\\" + long_component + "\\prog.dvl", long_path}) {
     EXPECT_EQ(kBadName, reading_failure(name)) << name;
     EXPECT_EQ(kBadName, writing_failure(name)) << name;
   }
@@ -165,7 +166,7 @@ TEST_F(WindowsOsTest, SameFileIgnoresCaseAndTheSpellingOfThePath) {
   EXPECT_TRUE(os::same_file("ROM_FORM.V", "ROM_form.v"));
   EXPECT_TRUE(os::same_file("sub\\prog.dvl", "sub/prog.dvl"));
   EXPECT_TRUE(os::same_file(".\\SUB\\Prog.DVL", here + "\\sub\\prog.dvl"));
-  EXPECT_FALSE(os::same_file("other.v", "ROM_form.v"));  // equal bytes, two files
+  EXPECT_FALSE(os::same_file("other.v", "ROM_form.v"));         // equal bytes, two files
   EXPECT_FALSE(os::same_file("rom_form.coe", "ROM_form.coe"));  // neither exists
   EXPECT_FALSE(os::same_file("rom_form.v", "missing.v"));
 }
@@ -187,8 +188,8 @@ TEST_F(WindowsOsTest, Utf8NamesAreTheCharactersTheyEncode) {
 // left to the system.
 TEST_F(WindowsOsTest, AReadOnlyFileIsNotRemoved) {
   make_file("prog.log", "old log");
-  fs::permissions("prog.log", fs::perms::owner_write | fs::perms::group_write |
-                                  fs::perms::others_write,
+  fs::permissions("prog.log",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   EXPECT_EQ(kAccess, deleting_failure("prog.log"));
   EXPECT_EQ("old log", contents("prog.log"));

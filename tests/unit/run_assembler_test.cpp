@@ -53,7 +53,9 @@ std::string refusal_console(const std::string& output, const std::string& input)
          "The assembler for VOREL2 Programmable State Machine\n"
          "\n"
          "\n"
-         "ERROR - The output file '" + output + "' is the same file as '" + input + "'.\n"
+         "ERROR - The output file '" +
+         output + "' is the same file as '" + input +
+         "'.\n"
          "        VOREL2 never removes or overwrites the DVL file or a\n"
          "        template. Please give the DVL file another name.\n"
          "\n"

@@ -1,6 +1,8 @@
 // Cutting a source line into label, instruction, operands and comment, and
 // reading source lines character by character.
 
+#include "source/source_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "driver/text_file.h"
-#include "source/source_reader.h"
 #include "source/statement_record.h"
 #include "temp_dir.h"
 
@@ -56,12 +57,8 @@ TEST(SplitStatement, TheFieldsOfTypicalLines) {
 
 TEST(SplitStatement, EmptyAndBlankLinesGiveEmptyFields) {
   const std::vector<SplitCase> cases = {
-      {"", "", "", "", "", ""},
-      {"   ", "", "", "", "", ""},
-      {"\t\t", "", "", "", "", ""},
-      {" \t \t ", "", "", "", "", ""},
-      {":", "", "", "", "", ""},
-      {" : ", "", "", "", "", ""},
+      {"", "", "", "", "", ""},        {"   ", "", "", "", "", ""}, {"\t\t", "", "", "", "", ""},
+      {" \t \t ", "", "", "", "", ""}, {":", "", "", "", "", ""},   {" : ", "", "", "", "", ""},
       {",", "", ",", "", "", ""},  // a lone comma is the instruction
   };
   for (const SplitCase& c : cases) expect_split(c);
@@ -70,7 +67,7 @@ TEST(SplitStatement, EmptyAndBlankLinesGiveEmptyFields) {
 TEST(SplitStatement, CommentIsKeptWhole) {
   const std::vector<SplitCase> cases = {
       {"RETURN ; done   ", "", "RETURN", "", "", "; done   "},  // trailing blanks stay
-      {"LOAD s00, 01   \t;c", "", "LOAD", "s00", "01", ";c"},  // blanks before ";" go
+      {"LOAD s00, 01   \t;c", "", "LOAD", "s00", "01", ";c"},   // blanks before ";" go
       {";", "", "", "", "", ";"},
       {"lbl:;c", "lbl", "", "", "", ";c"},
       {";a;b, c: d\t", "", "", "", "", ";a;b, c: d\t"},
@@ -119,7 +116,15 @@ TEST(SplitStatement, OperandsAreCutAtTheFirstCommaAndTrimmed) {
 TEST(SplitStatement, OnlyBlanksAndTabsAreTrimmed) {
   const std::vector<SplitCase> cases = {
       {"\0LOAD s00, 01"s, "", "\0LOAD"s, "s00", "01", ""},
-      {"LO\0AD s\0""00, 0\0""1 ;c\0"s, "", "LO\0AD"s, "s\0""00"s, "0\0""1"s, ";c\0"s},
+      {"LO\0AD s\0"
+       "00, 0\0"
+       "1 ;c\0"s,
+       "", "LO\0AD"s,
+       "s\0"
+       "00"s,
+       "0\0"
+       "1"s,
+       ";c\0"s},
       {"\vRETURN", "", "\vRETURN", "", "", ""},
   };
   for (const SplitCase& c : cases) expect_split(c);
@@ -165,8 +170,12 @@ TEST_F(SourceLineTest, LineEndsOfEveryKind) {
       {"\r", {""}},
       {"a\0b\n"s, {"a\0b"s}},  // NUL bytes stay in a source line
       {" \t \r\n", {" \t ", ""}},
-      {"A\x1A" "B\r\n", {"A"}},  // Ctrl-Z ends the file
-      {"A\r\n\x1A" "B", {"A", ""}},
+      {"A\x1A"
+       "B\r\n",
+       {"A"}},  // Ctrl-Z ends the file
+      {"A\r\n\x1A"
+       "B",
+       {"A", ""}},
       {"A\r\x1A", {"A"}},
   };
   for (const Case& c : cases) {
@@ -183,7 +192,9 @@ TEST_F(SourceLineTest, EveryLineEndAndCtrlZIsSeenWhereverItFalls) {
     EXPECT_EQ((std::vector<std::string>{line, "next"}), lines_of(line + "\nnext")) << length;
     // (A file that begins with Ctrl-Z has no line at all.)
     if (length > 0) {
-      EXPECT_EQ((std::vector<std::string>{line}), lines_of(line + "\x1A" "next\n")) << length;
+      EXPECT_EQ((std::vector<std::string>{line}), lines_of(line + "\x1A"
+                                                                  "next\n"))
+          << length;
     }
   }
 }
@@ -191,21 +202,26 @@ TEST_F(SourceLineTest, EveryLineEndAndCtrlZIsSeenWhereverItFalls) {
 TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
   constexpr std::size_t kFill = InputFile::kBufferSize;
   std::string line;
-  for (std::size_t i = 0; i < kFill + kFill / 4; ++i) line.push_back(static_cast<char>('a' + i % 26));
+  for (std::size_t i = 0; i < kFill + kFill / 4; ++i)
+    line.push_back(static_cast<char>('a' + i % 26));
   EXPECT_EQ((std::vector<std::string>{line, "x"}), lines_of(line + "\nx"));
   // A line end or a Ctrl-Z just before, at and after the end of a fill.
   for (std::size_t before : {kFill - 1, kFill, kFill + 1}) {
     std::string first(before, 'a');
     EXPECT_EQ((std::vector<std::string>{first, "b"}), lines_of(first + "\nb")) << before;
     EXPECT_EQ((std::vector<std::string>{first, ""}), lines_of(first + "\r\n")) << before;
-    EXPECT_EQ((std::vector<std::string>{first}), lines_of(first + "\x1A" "b\n")) << before;
+    EXPECT_EQ((std::vector<std::string>{first}), lines_of(first + "\x1A"
+                                                                  "b\n"))
+        << before;
   }
   std::string thousand(1000, 'k');
   EXPECT_EQ((std::vector<std::string>{thousand, ""}), lines_of(thousand + "\r\n"));
 }
 
 TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {
-  for (const std::string& bytes : {""s, "\x1A"s, "\x1A" "LOAD s00, 01\r\n"s}) {
+  for (const std::string& bytes : {""s, "\x1A"s,
+                                   "\x1A"
+                                   "LOAD s00, 01\r\n"s}) {
     std::string name = (dir_.path() / "empty.dvl").string();
     {
       std::ofstream out(name, std::ios::binary | std::ios::trunc);

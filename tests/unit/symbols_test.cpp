@@ -25,13 +25,10 @@ TEST(FindLabel, FirstEqualRowWinsAndComparisonIsExact) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {"loop", "000"},  // row 1 wins over row 4
-      {"Loop", "001"},
-      {"next", "01A"},
-      {"LOOP", std::nullopt},  // no case folding
-      {"nex", std::nullopt},   // a prefix is no match
-      {"next ", std::nullopt},
-      {"", std::nullopt},
+      {"loop", "000"},                                                      // row 1 wins over row 4
+      {"Loop", "001"},         {"next", "01A"},    {"LOOP", std::nullopt},  // no case folding
+      {"nex", std::nullopt},                                                // a prefix is no match
+      {"next ", std::nullopt}, {"", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vorel2::find_label(table, c.label), c.expected) << "label '" << c.label << "'";

@@ -2,6 +2,8 @@
 // line reader with its Ctrl-Z, NUL, CR and LF rules, and why opening or
 // removing a file fails.
 
+#include "driver/text_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "driver/text_file.h"
 #include "os/os.h"
 #include "temp_dir.h"
 
@@ -25,7 +26,10 @@ using namespace std::string_literals;
 
 TEST(WriteNumber, NumberItemCarriesSignPositionAndOneTrailingBlank) {
   const std::vector<std::pair<long, std::string>> cases = {
-      {0, " 0 "}, {300, " 300 "}, {262143, " 262143 "}, {-3, "-3 "},
+      {0, " 0 "},
+      {300, " 300 "},
+      {262143, " 262143 "},
+      {-3, "-3 "},
   };
   for (const auto& [value, expected] : cases) {
     std::string out;
@@ -171,14 +175,18 @@ TEST_F(TextFileTest, ReadLineEndsAtCrTakesLfAfterItKeepsLoneLfAndDropsNul) {
   const std::vector<Case> cases = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb\r", {"a", "b"}},
-      {"a\nb\n", {"a\nb\n"}},               // a LF without a CR is text
-      {"a\r\n\r\nb", {"a", "", "b"}},       // an empty line, and no final end
-      {"a\n\rb", {"a\n", "b"}},             // LF CR: the LF belongs to the line
+      {"a\nb\n", {"a\nb\n"}},          // a LF without a CR is text
+      {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line, and no final end
+      {"a\n\rb", {"a\n", "b"}},        // LF CR: the LF belongs to the line
       {"a\r\r\nb", {"a", "", "b"}},
-      {"a\0b\r\n\0\r\n"s, {"ab", ""}},      // NUL bytes are dropped
+      {"a\0b\r\n\0\r\n"s, {"ab", ""}},  // NUL bytes are dropped
       {"\0\0\0"s, {""}},
-      {"A\x1A" "B\r\nC\r\n", {"A"}},        // Ctrl-Z ends the file
-      {"a\r\x1A" "b", {"a"}},
+      {"A\x1A"
+       "B\r\nC\r\n",
+       {"A"}},  // Ctrl-Z ends the file
+      {"a\r\x1A"
+       "b",
+       {"a"}},
       {"\r", {""}},
       {"last", {"last"}},
   };
@@ -194,11 +202,15 @@ TEST_F(TextFileTest, ReadLineWithSkipLeavesOutTheFirstCharactersAfterDroppingNul
   };
   const std::vector<Case> cases = {
       {"    ADDRESS-3FF\r\n      LABEL-\r\n", {"3FF", ""}},
-      {"short\r\n\r\n", {"", ""}},                  // shorter than the skip
-      {"12345678901\0" "2x\r\n"s, {"x"}},           // the NUL is not counted
+      {"short\r\n\r\n", {"", ""}},  // shorter than the skip
+      {"12345678901\0"
+       "2x\r\n"s,
+       {"x"}},  // the NUL is not counted
       {"123456789012" + std::string(40, 'c') + "\0\r\n", {std::string(40, 'c')}},
-      {"123456789012ab\x1A" "cd\r\n", {"ab"}},      // Ctrl-Z ends the file
-      {"123456789012last", {"last"}},                 // no CR at all
+      {"123456789012ab\x1A"
+       "cd\r\n",
+       {"ab"}},                        // Ctrl-Z ends the file
+      {"123456789012last", {"last"}},  // no CR at all
   };
   for (const Case& c : cases) {
     InputFile file = InputFile::open_for_reading(make_file("in.txt", c.bytes));
@@ -333,13 +345,17 @@ TEST_F(TextFileTest, CrAtTheEndOfABufferStillSwallowsTheLfThatFollows) {
     EXPECT_EQ(first, lines[0]);
     EXPECT_EQ("b", lines[1]);
   }
-  std::vector<std::string> lines = read_lines(std::string(kFill, 'x') + "\x1A" "after");
+  std::vector<std::string> lines = read_lines(std::string(kFill, 'x') +
+                                              "\x1A"
+                                              "after");
   ASSERT_EQ(1u, lines.size());
   EXPECT_EQ(kFill, lines[0].size());
 }
 
 TEST_F(TextFileTest, AtEndIsTrueAtTheEndAndBeforeCtrlZ) {
-  InputFile file = InputFile::open_for_reading(make_file("z.txt", "ab\x1A" "cd"));
+  InputFile file = InputFile::open_for_reading(make_file("z.txt",
+                                                         "ab\x1A"
+                                                         "cd"));
   EXPECT_FALSE(file.at_end());
   EXPECT_EQ('a', file.read_char());
   EXPECT_EQ('b', file.read_char());
@@ -358,7 +374,9 @@ TEST_F(TextFileTest, ReadCharGivesEveryByteIncludingLineEndsAndNul) {
 }
 
 TEST_F(TextFileTest, ReadingWithNothingLeftIsInputPastEndOfFile) {
-  for (const std::string& bytes : {""s, "\x1A"s, "\x1A" "more"s}) {
+  for (const std::string& bytes : {""s, "\x1A"s,
+                                   "\x1A"
+                                   "more"s}) {
     InputFile chars = InputFile::open_for_reading(make_file("e.txt", bytes));
     try {
       chars.read_char();
@@ -401,8 +419,8 @@ TEST_F(TextFileTest, OpeningForReadingReportsWhyItFailed) {
   const std::pair<std::string, FatalCode> cases[] = {
       {"missing.dvl", FatalCode::kFileNotFound},
       {"nodir/prog.dvl", FatalCode::kPathNotFound},
-      {"file.txt/prog.dvl", FatalCode::kPathNotFound},  // a file used as a folder
-      {"dir", FatalCode::kPathFileAccessError},         // a folder as the file
+      {"file.txt/prog.dvl", FatalCode::kPathNotFound},   // a file used as a folder
+      {"dir", FatalCode::kPathFileAccessError},          // a folder as the file
       {std::string(300, 'a'), FatalCode::kBadFileName},  // a name the system refuses
   };
   for (const auto& [name, code] : cases) {

@@ -1,13 +1,13 @@
 // The text operations every pass shares: trimming, letter case, and the
 // hexadecimal and number texts.
 
+#include "driver/text.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "driver/text.h"
 
 namespace vorel2 {
 namespace {
@@ -49,22 +49,23 @@ TEST(LetterCase, ChangesOnlyAsciiLetters) {
 
 TEST(HexText, UpperCaseDigitsWithoutLeadingZeros) {
   const std::vector<std::pair<long, std::string>> cases = {
-      {0, "0"},         {9, "9"},         {10, "A"},           {255, "FF"},
-      {1023, "3FF"},    {4096, "1000"},   {65535, "FFFF"},     {262143, "3FFFF"},
-      {1048575, "FFFFF"}, {0xABCDEF, "ABCDEF"},
+      {0, "0"},       {9, "9"},        {10, "A"},         {255, "FF"},        {1023, "3FF"},
+      {4096, "1000"}, {65535, "FFFF"}, {262143, "3FFFF"}, {1048575, "FFFFF"}, {0xABCDEF, "ABCDEF"},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(expected, hex_text(value)) << "value " << value;
   }
   // Every digit of the widest value, and of a negative one as unsigned.
   const std::size_t digits = 2 * sizeof(long);
-  EXPECT_EQ("7" + std::string(digits - 1, 'F'), hex_text(std::numeric_limits<long>::max()));
+  // (Built by append: g++ 12 misreads "7" + std::string as an overlapping copy.)
+  EXPECT_EQ(std::string(1, '7').append(digits - 1, 'F'),
+            hex_text(std::numeric_limits<long>::max()));
   EXPECT_EQ(std::string(digits, 'F'), hex_text(-1));
 }
 
 TEST(HexText, FixedWidthPadsButNeverCutsAndTakesNegativesAsSixteenBit) {
   const std::vector<std::pair<long, std::string>> two = {
-      {0, "00"}, {10, "0A"}, {31, "1F"}, {255, "FF"}, {256, "100"},
+      {0, "00"},    {10, "0A"},   {31, "1F"},   {255, "FF"},         {256, "100"},
       {300, "12C"}, {-1, "FFFF"}, {-2, "FFFE"}, {-65536 + 10, "0A"},
   };
   for (const auto& [value, expected] : two) {
@@ -80,9 +81,15 @@ TEST(HexText, FixedWidthPadsButNeverCutsAndTakesNegativesAsSixteenBit) {
 
 TEST(NumberText, SignPositionThenDigitsWithoutTrailingBlank) {
   const std::vector<std::pair<long, std::string>> cases = {
-      {0, " 0"}, {7, " 7"}, {300, " 300"}, {4660, " 4660"},
-      {262143, " 262143"}, {-3, "-3"}, {-1000, "-1000"},
-      {std::numeric_limits<long>::max(), " " + std::to_string(std::numeric_limits<long>::max())},
+      {0, " 0"},
+      {7, " 7"},
+      {300, " 300"},
+      {4660, " 4660"},
+      {262143, " 262143"},
+      {-3, "-3"},
+      {-1000, "-1000"},
+      {std::numeric_limits<long>::max(),
+       std::string(" ").append(std::to_string(std::numeric_limits<long>::max()))},
       {std::numeric_limits<long>::min(), std::to_string(std::numeric_limits<long>::min())},
   };
   for (const auto& [value, expected] : cases) {

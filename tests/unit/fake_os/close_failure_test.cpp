@@ -50,7 +50,8 @@ TEST_F(CloseFailure, OfAnyOutputEndsTheRunWithItsCodeAndAFailureStatus) {
     EXPECT_EQ(console.find("successful"), std::string::npos) << output << "\n" << console;
     ASSERT_GE(console.size(), sizeof kDiskFullReport - 1) << output;
     EXPECT_EQ(console.substr(console.size() - (sizeof kDiskFullReport - 1)), kDiskFullReport)
-        << output << "\n" << console;
+        << output << "\n"
+        << console;
   }
 }
 

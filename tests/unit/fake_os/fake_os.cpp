@@ -47,7 +47,7 @@ os::FileHandle open_file(const std::string& name, const char* mode, bool writing
   std::FILE* f = std::fopen(name.c_str(), mode);
   if (f == nullptr) {
     throw FatalError{fs::exists(name, ec) || writing ? FatalCode::kPathFileAccessError
-                                                      : FatalCode::kFileNotFound};
+                                                     : FatalCode::kFileNotFound};
   }
   state().open_files[f] = OpenFile{name, writing};
   return handle(f);
