@@ -112,7 +112,7 @@ class AsmRun {
     }
     collector_.pass_console_on();
     if (!succeeded) return {};
-    return {true, survey_.instruction_count, survey_.last_address};
+    return {true, survey_.instruction_count, survey_.last_address, run_.memory};
   }
 
  private:

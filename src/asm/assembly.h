@@ -11,6 +11,7 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
+#include "codegen/program_memory.h"
 #include "driver/text_file.h"
 
 namespace vorel2 {
@@ -64,6 +65,9 @@ struct AssembleResult {
   int instruction_count = 0;
   /// Highest address that holds an instruction; -1 for a program without one.
   int last_address = -1;
+  /// The assembled words, for a caller that runs them rather than reading
+  /// an output file back.
+  ProgramMemory memory;
 };
 
 /// Runs the passes on one source. Statement errors and fatal conditions alike

@@ -8,7 +8,6 @@
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
 #include "driver/text.h"
-#include "image/image_reader.h"
 #include "sim/program.h"
 #include "sim/text_lines.h"
 
@@ -74,20 +73,11 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.output_dir = folder->path();
   options.work_dir = folder->path();
   options.formats = FormatSet::none();
-  options.formats.insert(OutputFormat::hex);
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
-  if (!assemble(options).succeeded) return std::nullopt;
-
-  ImageRead image =
-      read_image(in_folder(folder->path(), std::string(kName) + ".hex"), ImageFormat::kHex);
-  if (!image.memory) {
-    err.write_line("vorel2-sim: " + image.error);
-    return std::nullopt;
-  }
-  if (lines != nullptr) {
-    take_source_lines(folder->path(), path, Program(*image.memory), *lines);
-  }
-  return image.memory;
+  AssembleResult result = assemble(options);
+  if (!result.succeeded) return std::nullopt;
+  if (lines != nullptr) take_source_lines(folder->path(), path, Program(result.memory), *lines);
+  return result.memory;
 }
 
 }  // namespace vorel2::sim
