@@ -10,7 +10,7 @@
 
 namespace vorel2 {
 
-struct OptionSpec {
+struct OptionRule {
   std::string long_name;  ///< without "--"
   char short_name = 0;    ///< 0 when the option has no short form
   bool takes_value = false;
@@ -30,6 +30,6 @@ struct ParsedArguments {
 /// Parses `arguments` by `options`. Throws FatalError{kUsageCode, message}
 /// for an unknown option or a missing value.
 ParsedArguments parse_arguments(const std::vector<std::string>& arguments,
-                                const std::vector<OptionSpec>& options);
+                                const std::vector<OptionRule>& options);
 
 }  // namespace vorel2
