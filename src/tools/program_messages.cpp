@@ -1,0 +1,21 @@
+#include "tools/program_messages.h"
+
+#include "base/vorel2_version.h"
+
+namespace vorel2 {
+
+std::string usage_error_text(std::string_view program, std::string_view message) {
+  std::string text(program);
+  text += ": ";
+  text += message;
+  text += "\nTry '";
+  text += program;
+  text += " --help' for more information.\n";
+  return text;
+}
+
+std::string version_line(std::string_view program) {
+  return std::string(program) + " " + kVersionText;
+}
+
+}  // namespace vorel2
