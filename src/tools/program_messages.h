@@ -15,4 +15,11 @@ std::string usage_error_text(std::string_view program, std::string_view message)
 /// "PROGRAM 1.20", the version that CMake sets, without a line end.
 std::string version_line(std::string_view program);
 
+/// "FILE:LINE: what", or "FILE: what" for line 0 (a fault of the whole file).
+std::string file_message(std::string_view file, std::size_t line, std::string_view what);
+
+/// "PROGRAM: FILE:LINE: what", the same after the program's name.
+std::string file_message(std::string_view program, std::string_view file, std::size_t line,
+                         std::string_view what);
+
 }  // namespace vorel2

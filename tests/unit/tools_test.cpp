@@ -1,8 +1,8 @@
-#include "tools/option_parser.h"
-
 #include <gtest/gtest.h>
 
+#include "tools/option_parser.h"
 #include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2 {
 namespace {
@@ -65,6 +65,34 @@ TEST(ProgramMessages, UsageErrorAndVersion) {
   EXPECT_EQ(usage_error_text("vorel2-x", "missing PROGRAM"),
             "vorel2-x: missing PROGRAM\nTry 'vorel2-x --help' for more information.\n");
   EXPECT_EQ(version_line("vorel2-x"), "vorel2-x 1.20");
+}
+
+TEST(ProgramMessages, FileAndLine) {
+  EXPECT_EQ(file_message("vorel2-x", "s.txt", 3, "bad"), "vorel2-x: s.txt:3: bad");
+  EXPECT_EQ(file_message("s.txt", 0, "bad"), "s.txt: bad");
+}
+
+// UTF-8 characters are shown as they are, every other byte that is not
+// printable ASCII as \xNN; 40 characters at most.
+TEST(TextQuoting, Utf8KeptOtherBytesEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc", "'abc'"},
+      {"pr\xC3\xB6g \xE2\x82\xAC \xF0\x9F\x98\x80", "'pr\xC3\xB6g \xE2\x82\xAC \xF0\x9F\x98\x80'"},
+      {"a\rb\x7F", "'a\\x0Db\\x7F'"},
+      {"\xC3(", "'\\xC3('"},
+      {"\xC3", "'\\xC3'"},
+      {"\xE0\x80\x80", "'\\xE0\\x80\\x80'"},  // overlong
+      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},  // a surrogate
+      {"\xC0\xAF", "'\\xC0\\xAF'"},
+      {std::string(40, 'x'), "'" + std::string(40, 'x') + "'"},
+      {std::string(41, 'x'), "'" + std::string(40, 'x') + "...'"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(vorel2::quoted(text), expected) << text;
+  }
+  std::string euros;
+  for (int i = 0; i < 41; ++i) euros += "\xE2\x82\xAC";
+  EXPECT_EQ(shown(euros), euros.substr(0, 120) + "...");
 }
 
 }  // namespace
