@@ -55,12 +55,17 @@ class TextWriter {
   /// Creates or replaces the file `name` (relative to the working directory).
   /// Throws FatalError with the code of the refusal.
   static TextWriter open_for_writing(const std::string& name);
+  /// The output `name` written whole (os::create_whole_file): close() puts
+  /// the new file in its place; a writer that goes without close(), as when
+  /// a failure unwinds the run, removes it and leaves `name` as it was.
+  static TextWriter open_whole(const std::string& name);
 
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&&) = delete;
   TextWriter(const TextWriter&) = delete;
-  /// Writes what is buffered and closes a file; errors are ignored here,
-  /// since this runs while a fatal condition unwinds the run.
+  /// Writes what is buffered and closes a file (an output written whole is
+  /// removed instead); errors are ignored here, since this runs while a
+  /// fatal condition unwinds the run.
   ~TextWriter();
 
   void write_text(std::string_view text) {
@@ -120,9 +125,12 @@ class TextWriter {
   void write_number(long value);
   void write_number_line(long value);
 
-  /// Hands the buffer to the file or the terminal. Throws FatalError on failure.
+  /// Hands the buffer to the file or the terminal. Throws FatalError on
+  /// failure; after one, nothing more is written, so that a console whose
+  /// reader has gone gets no further try.
   void flush();
-  /// Flushes and ends the use of the file. Throws FatalError on failure.
+  /// Flushes and ends the use of the file; an output written whole takes the
+  /// place of its target now. Throws FatalError on failure.
   void close();
   /// True for a console that is a terminal (only then is it cleared).
   bool is_terminal() const;
@@ -154,6 +162,9 @@ class TextWriter {
   std::size_t capacity_ = kBufferSize;
   std::size_t used_ = 0;
   std::size_t written_ = 0;  // the bytes handed on by make_room
+  bool failed_ = false;      // a write has failed: nothing more goes out
+  /// The names of an output written whole; its file is file_.
+  os::WholeFile whole_;
 };
 
 /// Buffered reader of a file opened for reading. Lines are handed out as
