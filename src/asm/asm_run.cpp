@@ -1,8 +1,8 @@
 #include "asm/asm_run.h"
 
-#include <filesystem>
 #include <map>
 
+#include "os/paths.h"
 #include "asm/assembly.h"
 #include "asm/command_line.h"
 #include "asm/diagnostic_printer.h"
@@ -44,11 +44,6 @@ std::string clashing_sources(const std::vector<std::string>& sources) {
     }
   }
   return "";
-}
-
-bool is_regular_file(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
 }
 
 // The assembly of one source with the settings of the command line.
@@ -119,7 +114,7 @@ class SourceRun {
     std::string fault;
     if (command_line_.keep_intermediate) {
       options.work_dir =
-          (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
+          os::path_join(command_line_.output_dir, options.name + ".work");
       fault = ensure_folder(options.work_dir);
     } else if (std::optional<PrivateFolder> created = PrivateFolder::create(fault)) {
       options.work_dir = created->path();
@@ -159,7 +154,7 @@ class SourceRun {
     query.source_path = source_;
     query.variable = environment_.templates_variable;
     query.executable_path = environment_.executable_path;
-    TemplateSearch search = find_templates(query, is_regular_file);
+    TemplateSearch search = find_templates(query, os::is_regular_file);
     if (search.folder) return search.folder;
 
     std::vector<std::string> notes;

@@ -1,9 +1,9 @@
 #include "asm/assembly.h"
 
-#include <filesystem>
 #include <new>
 #include <stdexcept>
 
+#include "os/paths.h"
 #include "asm/diagnostic_collector.h"
 #include "asm/program_survey.h"
 #include "listing/pass5_reformat_source.h"
@@ -23,8 +23,6 @@
 namespace vorel2 {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The places of the statements, beside the pass files.
 constexpr char kPlacesFile[] = "places.dat";
 const char* const kWorkFiles[] = {"pass1.dat", "pass2.dat",    "pass3.dat",  "pass4.dat",
@@ -32,7 +30,7 @@ const char* const kWorkFiles[] = {"pass1.dat", "pass2.dat",    "pass3.dat",  "pa
 
 std::string in_folder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder == ".") return name;
-  return (fs::path(folder) / name).string();
+  return os::path_join(folder, name);
 }
 
 // A report that the run composed itself: its first line without the
@@ -87,7 +85,7 @@ class AsmRun {
         run_(console_),
         collector_(console_, captured_, options.console, in_folder(options.work_dir, kPlacesFile),
                    options.diagnostics) {
-    run_.source_name = fs::path(options.source_path).filename().string();
+    run_.source_name = os::file_name(options.source_path);
     run_.output_base = options.name;
     run_.work_dir = options.work_dir;
     run_.template_dir = options.template_dir;

@@ -116,4 +116,8 @@ void check_interrupt();
 /// beside it; empty when the system does not tell.
 std::string executable_path();
 
+/// The value of the environment variable `name`, in UTF-8 (on Windows taken
+/// from the wide-character environment); nothing when it is not set.
+std::optional<std::string> environment_variable(const std::string& name);
+
 }  // namespace vorel2::os

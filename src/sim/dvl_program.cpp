@@ -1,7 +1,6 @@
 #include "sim/dvl_program.h"
 
-#include <filesystem>
-
+#include "os/paths.h"
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/source_lines.h"
@@ -21,7 +20,7 @@ constexpr const char* kName = "program";
 constexpr std::size_t kLogHeaderLines = 6;
 
 std::string in_folder(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
+  return os::path_join(folder, name);
 }
 
 // The log has one statement line per record of the passes, in order, and the

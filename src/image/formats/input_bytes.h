@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "os/os.h"
 
 namespace vorel2 {
 
@@ -15,6 +16,9 @@ class InputBytes {
   /// Opens `path`; throws FatalError{kBadInputCode, "PATH: reason"} when it
   /// cannot be read (missing, a folder, refused).
   explicit InputBytes(const std::string& path);
+  ~InputBytes();
+  InputBytes(const InputBytes&) = delete;
+  InputBytes& operator=(const InputBytes&) = delete;
 
   /// The next byte, or -1 at the end of the file.
   int next() {
@@ -28,7 +32,8 @@ class InputBytes {
   bool fill();
 
   std::string path_;
-  std::ifstream file_;
+  os::FileHandle file_;
+  bool ended_ = false;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
