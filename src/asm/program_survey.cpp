@@ -7,6 +7,7 @@
 #include <set>
 
 #include "asm/statement_places.h"
+#include "isa/instruction_set.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {
@@ -14,15 +15,26 @@ namespace {
 
 constexpr int kRegisters = 32;
 
-bool is_instruction(const std::string& m) {
-  return !m.empty() && m != "CONSTANT" && m != "NAMEREG" && m != "ADDRESS";
+bool is_instruction(const std::string& m) { return find_instruction(m) != nullptr; }
+
+// An instruction whose second operand may be a constant: the register
+// instructions and the ports.
+bool takes_a_constant(const Instruction& instruction) {
+  return instruction.form == OperandForm::kRegisterAndOperand ||
+         instruction.form == OperandForm::kRegisterAndPort;
 }
 
-bool is_arithmetic_or_logic(const std::string& m) {
-  for (const char* name : {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"}) {
-    if (m == name) return true;
+// After it the next address is never reached: a JUMP or RETURN without a
+// flag test, and RETURNI.
+bool is_unconditional_transfer(const StatementRecord& s) {
+  const Instruction* instruction = find_instruction(s.instruction);
+  if (instruction == nullptr) return false;
+  switch (control_flow(*instruction)) {
+    case ControlFlow::kJump: return s.operand2.empty();
+    case ControlFlow::kReturn: return s.operand1.empty();
+    case ControlFlow::kReturnFromInterrupt: return true;
+    default: return false;
   }
-  return false;
 }
 
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
@@ -59,7 +71,8 @@ class Analysis {
     check_reachable(s, place);
     if (!s.label.empty()) labels_.push_back({s.label, place.line, place.columns.label});
     const std::string& m = s.instruction;
-    if (m == "JUMP" || m == "CALL") {
+    const Instruction* instruction = find_instruction(m);
+    if (instruction != nullptr && instruction->form == OperandForm::kAddress) {
       const std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
       const std::string& value = s.operand2.empty() ? s.op1_value : s.op2_value;
       if (target != value) used_labels_.insert(target);  // an absolute address is its own value
@@ -67,9 +80,9 @@ class Analysis {
       constants_.push_back({s.operand1, place.line, place.columns.operand1});
     } else if (m == "NAMEREG") {
       rename(s, place);
-    } else if (is_instruction(m)) {
+    } else if (instruction != nullptr) {
       use_operand(s.operand1, s.op1_value);
-      bool constant_form = is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
+      bool constant_form = takes_a_constant(*instruction);
       if (constant_form && register_of(s.op2_value) < 0 && s.operand2 != s.op2_value) {
         used_constants_.insert(s.operand2);
       }
@@ -121,11 +134,8 @@ class Analysis {
                   {"it follows the unconditional " + after_transfer_->first + " on line " +
                    std::to_string(after_transfer_->second) + ", with no label between"}));
     }
-    const std::string& m = s.instruction;
-    bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
-                         (m == "RETURN" && s.operand1.empty()) || m == "RETURNI";
-    if (unconditional) {
-      after_transfer_.emplace(m, place.line);
+    if (is_unconditional_transfer(s)) {
+      after_transfer_.emplace(s.instruction, place.line);
     } else {
       after_transfer_.reset();
     }
