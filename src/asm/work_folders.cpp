@@ -4,15 +4,17 @@
 #include <random>
 #include <system_error>
 
+#include "os/os.h"
+#include "os/paths.h"
+
 namespace vorel2 {
 
 namespace fs = std::filesystem;
 
 std::string ensure_folder(const std::string& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return "cannot create the folder '" + folder + "': " + error.message();
-  if (!fs::is_directory(folder, error)) return "'" + folder + "' is not a folder";
+  std::string refusal = os::create_folders(folder);
+  if (!refusal.empty()) return "cannot create the folder '" + folder + "': " + refusal;
+  if (!os::is_directory(folder)) return "'" + folder + "' is not a folder";
   return "";
 }
 

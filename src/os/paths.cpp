@@ -29,9 +29,7 @@ std::string file_name(const std::string& path) { return to_text(to_path(path).fi
 
 std::string file_stem(const std::string& path) { return to_text(to_path(path).stem()); }
 
-std::string parent_folder(const std::string& path) {
-  return to_text(to_path(path).parent_path());
-}
+std::string parent_folder(const std::string& path) { return to_text(to_path(path).parent_path()); }
 
 std::string normal_path(const std::string& path) {
   const std::u8string text = to_path(path).lexically_normal().generic_u8string();
@@ -41,6 +39,12 @@ std::string normal_path(const std::string& path) {
 bool is_regular_file(const std::string& path) {
   std::error_code ignored;
   return fs::is_regular_file(to_path(path), ignored);
+}
+
+std::string create_folders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(to_path(path), error);
+  return error ? error.message() : std::string();
 }
 
 }  // namespace vorel2::os

@@ -21,5 +21,8 @@ std::string parent_folder(const std::string& path);
 std::string normal_path(const std::string& path);
 /// True when the path names a regular file, its links followed.
 bool is_regular_file(const std::string& path);
+/// Makes the folder and its parents where they are missing. Returns an
+/// empty text, or the system's words for why it could not.
+std::string create_folders(const std::string& path);
 
 }  // namespace vorel2::os

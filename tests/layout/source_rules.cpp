@@ -63,11 +63,9 @@ const std::set<std::string> kOtherHeaders = {"emmintrin.h", "nlohmann/json.hpp"}
 // The standard library's own ways to the system, which the OS layer wraps.
 const std::set<std::string> kSystemInStandard = {"filesystem", "csignal", "fstream", "cstdio"};
 
-// Files that still reach the file system on their own: the private folder
-// of vorel2-asm and the output file of vorel2-image, which the OS layer's
-// temporary folder and file written whole are to replace.
-const std::set<std::string> kPendingFilesystem = {"asm/work_folders.cpp",
-                                                  "image/commands/output_file.cpp"};
+// A file that still reaches the file system on its own: the private folder
+// of vorel2-asm, which the OS layer's temporary folder is to replace.
+const std::set<std::string> kPendingFilesystem = {"asm/work_folders.cpp"};
 
 std::vector<std::string> faults;
 
