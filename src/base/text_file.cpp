@@ -233,7 +233,8 @@ InputFile::InputFile(InputFile&& other) noexcept
       pos_(other.pos_),
       end_(other.end_),
       clean_end_(other.clean_end_),
-      ended_(other.ended_) {
+      ended_(other.ended_),
+      ctrl_z_ends_(other.ctrl_z_ends_) {
   other.file_ = os::FileHandle{};
   other.pos_ = other.end_ = other.clean_end_ = 0;
 }
@@ -414,7 +415,11 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_) continue;  // refill and go on with the same line
-    if (buffer_[pos_] == kCtrlZ) return;
+    if (buffer_[pos_] == kCtrlZ) {
+      if (ctrl_z_ends_) return;
+      line += buffer_[pos_++];
+      continue;
+    }
     line_end = buffer_[pos_++];
     return;
   }

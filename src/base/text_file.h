@@ -189,10 +189,15 @@ class InputFile {
   /// The buffer grows beyond this only for a record that does not fit.
   static constexpr std::size_t kBufferSize = 1 << 16;
 
-  /// True when no byte is left, or when the next byte is Ctrl-Z.
+  /// From now on a Ctrl-Z is a byte like any other for at_end, read_char
+  /// and read_through_line_end: for the files that a Ctrl-Z does not end.
+  void keep_ctrl_z() { ctrl_z_ends_ = false; }
+
+  /// True when no byte is left, or when the next byte is a Ctrl-Z that ends
+  /// the text.
   bool at_end() {
     if (pos_ == end_ && !read_more()) return true;
-    return buffer_[pos_] == kCtrlZ;
+    return ctrl_z_ends_ && buffer_[pos_] == kCtrlZ;
   }
   /// The next byte. Throws kInputPastEndOfFile when at_end().
   char read_char() {
@@ -224,7 +229,8 @@ class InputFile {
   /// kInputPastEndOfFile when nothing at all is left for one of them.
   void read_lines(std::span<std::string_view> lines, std::size_t skip);
   /// The bytes up to the first CR or LF, which is consumed and given in
-  /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
+  /// `line_end`; or up to the end or a Ctrl-Z that ends the text, with
+  /// `line_end` 0. NUL bytes
   /// are kept. Throws kInputPastEndOfFile when at_end().
   void read_through_line_end(std::string& line, char& line_end);
   void close();
@@ -285,6 +291,7 @@ class InputFile {
   /// per buffer, not once per line.
   std::size_t clean_end_ = 0;
   bool ended_ = false;  // the system has reported the end of the file
+  bool ctrl_z_ends_ = true;
 };
 
 }  // namespace vorel2
