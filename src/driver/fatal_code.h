@@ -38,6 +38,14 @@ struct FatalError {
   /// Lines of a report that the raiser has composed itself (for conditions
   /// the handler has no fixed text for); empty for the listed codes.
   std::string report = {};
+  /// The file whose opening, reading, writing or removal failed, where the
+  /// raiser knows it.
+  std::string file = {};
+  /// For a malformed line of a template: which template, which line.
+  std::string template_name = {};
+  int template_line = 0;
+  /// What is wrong with that line.
+  std::string template_fault = {};
 };
 
 }  // namespace vorel2

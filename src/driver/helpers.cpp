@@ -54,53 +54,65 @@ std::string bits_to_hex5(std::string_view bits) {
   return hex_text(static_cast<long>(value), 5);
 }
 
-bool check_address_text(TextWriter& console, std::string_view text) {
+namespace {
+
+StatementError error_with(std::string text, std::string_view subject,
+                          std::vector<std::string> notes = {}) {
+  StatementError error;
+  error.text = std::move(text);
+  error.subject = subject;
+  error.notes = std::move(notes);
+  return error;
+}
+
+bool report_on_console(TextWriter& console, const std::optional<StatementError>& error) {
+  if (!error) return true;
+  for (const std::string& line : console_lines(*error)) console.write_line(line);
+  return false;
+}
+
+}  // namespace
+
+std::optional<StatementError> address_text_error(std::string_view text) {
   std::string u = upper_case(text);
-  if (u.size() != 3) {
-    console.write_line("");
-    console.write_text("ERROR - Address is not 3-digits: ");
-    console.write_line(text);
-    return false;
-  }
+  if (u.size() != 3) return error_with("Address is not 3-digits: " + std::string(text), text);
   if (u[0] < '0' || u[0] > '3' || !is_hex_digit(u[1]) || !is_hex_digit(u[2])) {
-    console.write_line("");
-    console.write_text("ERROR - Address is not valid: ");
-    console.write_line(text);
-    return false;
+    return error_with("Address is not valid: " + std::string(text), text);
   }
-  return true;
+  return std::nullopt;
+}
+
+std::optional<StatementError> constant_text_error(std::string_view text) {
+  if (text.size() != 2) {
+    return error_with("Constant value '" + std::string(text) + "' is not 2-digits.", text);
+  }
+  if (!all_hex_digits(text)) {
+    return error_with("Constant value '" + std::string(text) + "' is not valid.", text);
+  }
+  return std::nullopt;
+}
+
+std::optional<StatementError> name_text_error(std::string_view text) {
+  for (char c : text) {
+    if (is_name_char(c)) continue;
+    return error_with(
+        "Invalid label or name: " + std::string(text), text,
+        {"Valid characters are ", "'a' to 'z', 'A' to 'Z', '0' to '9', and underscore.",
+         "Labels are case sensitive and must not contain spaces."});
+  }
+  return std::nullopt;
+}
+
+bool check_address_text(TextWriter& console, std::string_view text) {
+  return report_on_console(console, address_text_error(text));
 }
 
 bool check_constant_text(TextWriter& console, std::string_view text) {
-  if (text.size() != 2) {
-    console.write_line("");
-    console.write_text("ERROR - Constant value '");
-    console.write_text(text);
-    console.write_line("' is not 2-digits.");
-    return false;
-  }
-  if (!all_hex_digits(text)) {
-    console.write_line("");
-    console.write_text("ERROR - Constant value '");
-    console.write_text(text);
-    console.write_line("' is not valid.");
-    return false;
-  }
-  return true;
+  return report_on_console(console, constant_text_error(text));
 }
 
 bool check_name_text(TextWriter& console, std::string_view text) {
-  for (char c : text) {
-    if (is_name_char(c)) continue;
-    console.write_line("");
-    console.write_text("ERROR - Invalid label or name: ");
-    console.write_line(text);
-    console.write_line("        Valid characters are ");
-    console.write_line("        'a' to 'z', 'A' to 'Z', '0' to '9', and underscore.");
-    console.write_line("        Labels are case sensitive and must not contain spaces.");
-    return false;
-  }
-  return true;
+  return report_on_console(console, name_text_error(text));
 }
 
 int hex_value(std::string_view text) {

@@ -2,9 +2,11 @@
 // checking passes, the encoder and the writers share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "driver/findings.h"
 #include "driver/text_file.h"
 
 namespace vorel2 {
@@ -46,6 +48,16 @@ std::string hex_to_bits(std::string_view hex);
 /// The value of a bit text as at least five upper-case hex digits.
 std::string bits_to_hex5(std::string_view bits);
 
+/// The validators: each gives the error of a text it refuses (its "ERROR - "
+/// line and the explanation lines it has of its own), or nothing.
+/// "000" to "3FF" in either case.
+std::optional<StatementError> address_text_error(std::string_view text);
+/// Exactly two upper-case hex digits.
+std::optional<StatementError> constant_text_error(std::string_view text);
+/// Letters, digits and underscore only (empty passes).
+std::optional<StatementError> name_text_error(std::string_view text);
+
+/// The same, writing the error to `console` as vorel2 does; false then.
 /// "000" to "3FF" in either case; otherwise writes its message and is false.
 bool check_address_text(TextWriter& console, std::string_view text);
 /// Exactly two upper-case hex digits; otherwise writes its message.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "driver/fatal_error.h"
+#include "driver/pass_sequence.h"
 #include "driver/run_assembler.h"
 #include "driver/run_state.h"
 #include "driver/text.h"
