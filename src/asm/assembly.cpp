@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "asm/program_survey.h"
-#include "driver/source_assembly.h"
+#include "assembler/source_assembly.h"
 
 namespace vorel2 {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
-#include "codegen/program_memory.h"
-#include "driver/findings.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
+#include "isa/program_memory.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "driver/helpers.h"
+#include "base/helpers.h"
 
 namespace vorel2 {
 namespace {

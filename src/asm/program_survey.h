@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "asm/assembly.h"
-#include "driver/findings.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 

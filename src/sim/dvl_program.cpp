@@ -3,7 +3,7 @@
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/source_lines.h"
-#include "driver/text.h"
+#include "base/text.h"
 #include "sim/program.h"
 
 namespace vorel2::sim {

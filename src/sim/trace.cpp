@@ -1,7 +1,7 @@
 #include "sim/trace.h"
 
-#include "codegen/decoder.h"
-#include "driver/text.h"
+#include "base/text.h"
+#include "isa/decoder.h"
 
 namespace vorel2::sim {
 namespace {

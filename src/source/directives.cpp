@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "driver/helpers.h"
-#include "driver/statement_errors.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/text.h"
+#include "model/statement_errors.h"
 
 namespace vorel2 {
 namespace {

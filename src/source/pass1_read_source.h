@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/findings.h"
-#include "driver/run_state.h"
-#include "driver/text_file.h"
-#include "source/statement_record.h"
+#include "base/text_file.h"
+#include "model/findings.h"
+#include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <utility>
 
-#include "driver/helpers.h"
-#include "driver/statement_errors.h"
-#include "driver/text.h"
-#include "source/constant_table.h"
+#include "base/helpers.h"
+#include "base/text.h"
+#include "isa/instruction_set.h"
+#include "model/constant_table.h"
+#include "model/statement_errors.h"
+#include "model/statement_record.h"
 #include "source/directives.h"
-#include "source/instruction_set.h"
-#include "source/statement_record.h"
 
 namespace vorel2 {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/run_state.h"
-#include "source/statement_record.h"
+#include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 

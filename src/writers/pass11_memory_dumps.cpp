@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "driver/helpers.h"
+#include "base/helpers.h"
 
 namespace vorel2 {
 
