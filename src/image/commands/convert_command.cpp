@@ -2,13 +2,13 @@
 // finds the templates before anything is written, then replaces OUT.
 
 #include "image/commands/commands.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "os/paths.h"
-#include "tools/identifier_rules.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
-#include "image/commands/input_format.h"
-#include "image/commands/output_file.h"
+#include "tools/identifier_rules.h"
 #include "tools/template_search.h"
 
 namespace vorel2 {
