@@ -10,7 +10,7 @@
 #include "asm/program_name.h"
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
-#include "asm/work_folders.h"
+#include "asm/output_folder.h"
 #include "tools/program_messages.h"
 #include "tools/template_search.h"
 

@@ -63,10 +63,6 @@ const std::set<std::string> kOtherHeaders = {"emmintrin.h", "nlohmann/json.hpp"}
 // The standard library's own ways to the system, which the OS layer wraps.
 const std::set<std::string> kSystemInStandard = {"filesystem", "csignal", "fstream", "cstdio"};
 
-// A file that still reaches the file system on its own: the private folder
-// of vorel2-asm, which the OS layer's temporary folder is to replace.
-const std::set<std::string> kPendingFilesystem = {"asm/work_folders.cpp"};
-
 std::vector<std::string> faults;
 
 void check_file(const std::string& file, const fs::path& path) {
@@ -86,14 +82,12 @@ void check_file(const std::string& file, const fs::path& path) {
     std::smatch m;
     if (!in_os && std::regex_search(line, m, include)) {
       const std::string header = m[1];
-      const bool allowed = kOtherHeaders.count(header) != 0 ||
-                           (kSystemInStandard.count(header) != 0
-                                ? header == "filesystem" && kPendingFilesystem.count(file) != 0
-                                : kStandardHeaders.count(header) != 0);
+      const bool allowed =
+          kOtherHeaders.count(header) != 0 ||
+          (kStandardHeaders.count(header) != 0 && kSystemInStandard.count(header) == 0);
       if (!allowed) faults.push_back(at + "includes <" + header + ">, which only src/os/ may");
     }
-    if (!in_os && line.find("std::filesystem") != std::string::npos &&
-        kPendingFilesystem.count(file) == 0)
+    if (!in_os && line.find("std::filesystem") != std::string::npos)
       faults.push_back(at + "uses std::filesystem, which only src/os/ may");
     if (!in_os && std::regex_search(line, getenv_word))
       faults.push_back(at + "says getenv, which only src/os/ may");
