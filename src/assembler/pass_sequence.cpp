@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"

@@ -1,4 +1,4 @@
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
 
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
-// The fatal error handler: reports a condition of the environment by its
-// code and ends the run.
+// The report of a fatal condition: tells the condition of the environment
+// by its code and ends the run.
 #pragma once
 
 #include "model/run_state.h"
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 
 namespace vorel2 {
 
