@@ -10,7 +10,6 @@
 namespace vorel2 {
 namespace {
 
-
 std::string in_folder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder == ".") return name;
   return os::path_join(folder, name);
@@ -105,9 +104,9 @@ class DiagnosticsObserver : public RunObserver {
 };
 
 // One vorel2-asm run of the passes on one source.
-class AsmRun {
+class Assembly {
  public:
-  explicit AsmRun(const AssembleOptions& options) : options_(options), observer_(options) {}
+  explicit Assembly(const AssembleOptions& options) : options_(options), observer_(options) {}
 
   AssembleResult run() {
     AssemblyRequest request;
@@ -204,6 +203,6 @@ class AsmRun {
 
 }  // namespace
 
-AssembleResult assemble(const AssembleOptions& options) { return AsmRun(options).run(); }
+AssembleResult assemble(const AssembleOptions& options) { return Assembly(options).run(); }
 
 }  // namespace vorel2

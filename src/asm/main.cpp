@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "asm/asm_run.h"
+#include "asm/run_vorel2_asm.h"
 #include "base/text_file.h"
 #include "os/os.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "isa/instruction_set.h"
 
 namespace vorel2 {

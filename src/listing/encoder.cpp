@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "isa/decoder.h"
 #include "isa/instruction_set.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
 

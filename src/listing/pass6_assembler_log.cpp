@@ -1,6 +1,7 @@
 #include "listing/pass6_assembler_log.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "listing/encoder.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"

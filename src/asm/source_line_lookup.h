@@ -12,9 +12,9 @@
 
 namespace vorel2 {
 
-class SourceLines {
+class SourceLineLookup {
  public:
-  explicit SourceLines(std::string path) : path_(std::move(path)) {}
+  explicit SourceLineLookup(std::string path) : path_(std::move(path)) {}
 
   /// The bytes of physical line `number` (from 1) without its line end; CR
   /// LF, a lone CR and a lone LF each end one line, and a Ctrl-Z ends the

@@ -1,4 +1,4 @@
-#include "asm/source_lines.h"
+#include "asm/source_line_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class SourceLinesTest : public ::testing::Test {
 
 TEST_F(SourceLinesTest, CrLfLoneCrAndLoneLfEachEndOneLine) {
   write("one\r\ntwo\rthree\nfour\r\n\r\nsix");
-  SourceLines lines(path_);
+  SourceLineLookup lines(path_);
   const char* expected[] = {"one", "two", "three", "four", "", "six"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(lines.line(i + 1), expected[i]) << i + 1;
   EXPECT_FALSE(lines.line(7));
@@ -31,7 +31,7 @@ TEST_F(SourceLinesTest, CrLfLoneCrAndLoneLfEachEndOneLine) {
 
 TEST_F(SourceLinesTest, GoesBackByReadingAgain) {
   write("a\nb\nc\n");
-  SourceLines lines(path_);
+  SourceLineLookup lines(path_);
   EXPECT_EQ(lines.line(3), "c");
   EXPECT_EQ(lines.line(1), "a");
   EXPECT_EQ(lines.line(2), "b");
@@ -41,14 +41,14 @@ TEST_F(SourceLinesTest, GoesBackByReadingAgain) {
 
 TEST_F(SourceLinesTest, CtrlZEndsTheFileAndTabsStay) {
   write("\tx: LOAD s00, 01\n y\x1Az\n");
-  SourceLines lines(path_);
+  SourceLineLookup lines(path_);
   EXPECT_EQ(lines.line(1), "\tx: LOAD s00, 01");
   EXPECT_EQ(lines.line(2), " y");
   EXPECT_FALSE(lines.line(3));
 }
 
 TEST_F(SourceLinesTest, MissingFileHasNoLines) {
-  SourceLines lines(path_ + ".none");
+  SourceLineLookup lines(path_ + ".none");
   EXPECT_FALSE(lines.line(1));
 }
 

@@ -1,8 +1,9 @@
-#include "base/helpers.h"
+#include "base/conversions.h"
 
 #include <cstdint>
 
 #include "base/text.h"
+#include "os/fatal_error.h"
 
 namespace vorel2 {
 namespace {
@@ -14,18 +15,6 @@ int digit_value(char c) {
 }
 
 }  // namespace
-
-std::string statement_text(std::string_view label, std::string_view instruction,
-                           std::string_view operand1, std::string_view operand2,
-                           std::string_view comment) {
-  return statement_pieces(label, instruction, operand1, operand2, comment).joined();
-}
-
-void write_pass_heading(TextWriter& console, std::string_view heading) {
-  console.write_line("");
-  console.write_line(heading);
-  console.write_line("");
-}
 
 std::string hex_to_bits(std::string_view hex) {
   std::string bits;

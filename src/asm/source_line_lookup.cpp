@@ -1,8 +1,8 @@
-#include "asm/source_lines.h"
+#include "asm/source_line_lookup.h"
 
 namespace vorel2 {
 
-std::optional<std::string> SourceLines::line(int number) {
+std::optional<std::string> SourceLineLookup::line(int number) {
   if (number < 1) return std::nullopt;
   const auto wanted = static_cast<std::size_t>(number);
   try {

@@ -1,16 +1,16 @@
-#include "asm/asm_run.h"
+#include "asm/run_vorel2_asm.h"
 
 #include <map>
 
-#include "os/paths.h"
 #include "asm/assembly.h"
 #include "asm/command_line.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/help_text.h"
-#include "asm/program_name.h"
-#include "asm/source_lines.h"
-#include "asm/summary_line.h"
 #include "asm/output_folder.h"
+#include "asm/program_name.h"
+#include "asm/source_line_lookup.h"
+#include "asm/summary_line.h"
+#include "os/paths.h"
 #include "tools/program_messages.h"
 #include "tools/template_search.h"
 
@@ -172,7 +172,7 @@ class SourceRun {
   const std::string& source_;
   TextWriter& out_;
   TextWriter& err_;
-  SourceLines lines_;
+  SourceLineLookup lines_;
   DiagnosticPrinter printer_;
 };
 

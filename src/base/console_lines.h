@@ -1,5 +1,5 @@
-// Conversions, operand validators and the one-line statement text that the
-// checking passes, the encoder and the writers share.
+// The lines the passes write on the console: the heading of a pass and the
+// one-line text of a statement.
 #pragma once
 
 #include <string>
@@ -39,16 +39,5 @@ inline TextPieces statement_pieces(std::string_view label, std::string_view inst
 
 /// The heading block of a pass: an empty line, the heading, an empty line.
 void write_pass_heading(TextWriter& console, std::string_view heading);
-
-/// Four bits per upper-case hex digit; a three-digit input gives its last 10
-/// bits. Throws kIllegalFunctionCall for any other character.
-std::string hex_to_bits(std::string_view hex);
-/// The value of a bit text as at least five upper-case hex digits.
-std::string bits_to_hex5(std::string_view bits);
-
-/// Base-16 value in wrapping 16-bit arithmetic; a non-digit counts as -1.
-int hex_value(std::string_view text);
-/// The value of the first five hex digits.
-long hex5_value(std::string_view text);
 
 }  // namespace vorel2

@@ -1,6 +1,6 @@
 // Whole invocations of vorel2-asm in-process, for what happens before any
 // source is assembled: help, version and usage errors.
-#include "asm/asm_run.h"
+#include "asm/run_vorel2_asm.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ Outcome run(std::vector<std::string> args, const AsmEnvironment& environment = {
   return outcome;
 }
 
-TEST(AsmRun, HelpAndVersionGoToStandardOutput) {
+TEST(RunVorel2Asm, HelpAndVersionGoToStandardOutput) {
   Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, asm_help_text());
@@ -43,7 +43,7 @@ TEST(AsmRun, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.out, "vorel2-asm 1.20\n");
 }
 
-TEST(AsmRun, UsageErrorsGoToStandardErrorWithAHintAndStatus2) {
+TEST(RunVorel2Asm, UsageErrorsGoToStandardErrorWithAHintAndStatus2) {
   struct Case {
     std::vector<std::string> args;
     std::string first_line;
@@ -69,7 +69,7 @@ TEST(AsmRun, UsageErrorsGoToStandardErrorWithAHintAndStatus2) {
   }
 }
 
-TEST(AsmRun, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
+TEST(RunVorel2Asm, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
   Outcome outcome = run({"--formats=hex", "-o", "never-made", "2fast.dvl"});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err,
@@ -79,7 +79,7 @@ TEST(AsmRun, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists("never-made"));
 }
 
-TEST(AsmRun, MissingTemplatesListThePlacesSearched) {
+TEST(RunVorel2Asm, MissingTemplatesListThePlacesSearched) {
   namespace fs = std::filesystem;
   fs::path folder = scratch_file("src");
   fs::create_directories(folder);
