@@ -18,11 +18,9 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
     started_ = true;
     char line_end;
     source_.read_through_line_end(text_, line_end);
-    // The LF of a CR LF pair reaches here as an empty line of its own.
-    const bool lf_of_crlf = after_cr_ && line_end == '\n' && text_.empty();
-    after_cr_ = line_end == '\r';
+    const bool is_line = line_ends_.is_line(text_, line_end);
     const int number = physical_;
-    if (!lf_of_crlf && line_end != 0) ++physical_;
+    if (is_line && line_end != 0) ++physical_;
     if (text_.empty()) continue;
     line = text_;
     physical_line = number;

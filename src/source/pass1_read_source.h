@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/physical_lines.h"
 #include "base/text_file.h"
 #include "model/findings.h"
 #include "model/run_state.h"
@@ -26,7 +27,7 @@ class SourceStatements {
   InputFile& source_;
   std::string text_;
   bool started_ = false;
-  bool after_cr_ = false;
+  LineEnds line_ends_;
   int physical_ = 1;
 };
 
