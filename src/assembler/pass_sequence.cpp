@@ -149,6 +149,7 @@ class MemoryPasses {
   }
 
   void sweep(int first_live, int last, int muted = 0) {
+    quiet_ = !plan_.console_in_pass_order && !plan_.write_pass_files;
     first_live_ = first_live;
     last_ = last;
     muted_ = muted;
@@ -178,25 +179,52 @@ class MemoryPasses {
     end();
   }
 
+  // A line of blanks, TABs and a comment alone (with no NUL): its comment.
+  static bool comment_only(std::string_view line, std::string_view& comment) {
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+      comment = {};
+      return true;
+    }
+    if (line[first] != ';' || line.find('\0', first) != std::string_view::npos) return false;
+    comment = line.substr(first);
+    return true;
+  }
+
   void take_statement(std::string_view line) {
+    std::string_view comment_alone;
+    if (quiet_ && comment_only(line, comment_alone)) {
+      // Nothing to echo and no file of passes 1 to 5: only the outputs of
+      // stage 6 see the line at all.
+      if (last_ == 6) take_comment(record_of_comment(comment_alone), comment_alone);
+      return;
+    }
     enter(1);
     StatementView cut = read_statement(run_, line);
     run_.place.columns = columns_of(cut, line);
     if (files_[1]) write_record(*files_[1], cut, PassLayout::kPass1);
     if (last_ == 1) return;
     StatementRecord& s = record_;
-    for (std::string* field :
-         {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
+    for (std::string* field : {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
       field->clear();
     }
-    take_without_nul(s.label, cut.label);
-    take_without_nul(s.instruction, cut.instruction);
-    take_without_nul(s.operand1, cut.operand1);
-    take_without_nul(s.operand2, cut.operand2);
     std::string_view comment = cut.comment;
-    if (comment.find('\0') != std::string_view::npos) {
+    if (line.find('\0') == std::string_view::npos) {
+      s.label.assign(cut.label);
+      s.instruction.assign(cut.instruction);
+      s.operand1.assign(cut.operand1);
+      s.operand2.assign(cut.operand2);
+    } else {
+      take_without_nul(s.label, cut.label);
+      take_without_nul(s.instruction, cut.instruction);
+      take_without_nul(s.operand1, cut.operand1);
+      take_without_nul(s.operand2, cut.operand2);
       take_without_nul(comment_, comment);
       comment = comment_;
+    }
+    if (s.label.empty() && s.instruction.empty() && s.operand1.empty() && s.operand2.empty()) {
+      take_comment(s, comment);
+      return;
     }
     if (!check(2, [&] { check_statement(run_, s, comment); })) return;
     if (files_[2]) write_record(*files_[2], checked_view(s, comment), PassLayout::kPass2);
@@ -226,6 +254,47 @@ class MemoryPasses {
                                      std::string(view.label),
                                      statement_as_written(line, run_.place.columns)});
     }
+  }
+
+  StatementRecord& record_of_comment(std::string_view) {
+    StatementRecord& s = record_;
+    for (std::string* field : {&s.address, &s.label, &s.formatted, &s.logformat, &s.instruction,
+                               &s.operand1, &s.op1_value, &s.operand2, &s.op2_value}) {
+      field->clear();
+    }
+    return s;
+  }
+
+  // A statement of a comment alone, or of blanks, goes through passes 2 to 5
+  // unchanged but for the address pass 3 gives it: no check can find fault
+  // with it, no table changes, and its display texts are empty.
+  void take_comment(StatementRecord& s, std::string_view comment) {
+    for (int stage = 2; stage <= std::min(last_, 4); ++stage) {
+      if (ended_[static_cast<std::size_t>(stage)]) return;
+      enter(stage);
+      if (stage == 3) s.address = counter_text(run_);
+      if (quiet_) continue;
+      if (run_.echo) {
+        if (stage == 4) {
+          run_.console.write_text(s.address);
+          run_.console.write_text(" ");
+        }
+        run_.console.write_line(comment);
+      }
+      std::optional<TextWriter>& file = files_[static_cast<std::size_t>(stage)];
+      if (file) write_record(*file, checked_view(s, comment), layout_of(stage));
+    }
+    if (last_ < 5) return;
+    StatementView view = checked_view(s, comment);
+    if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
+    if (last_ == 5) return;
+    enter(6);
+    if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
+    if (log_) log_statement(run_, &*log_, view);
+  }
+
+  static PassLayout layout_of(int stage) {
+    return stage == 2 ? PassLayout::kPass2 : stage == 3 ? PassLayout::kPass3 : PassLayout::kPass4;
   }
 
   // Runs a checking stage on the statement with error_found telling about
@@ -274,6 +343,8 @@ class MemoryPasses {
   RunState& run_;
   const RunPlan& plan_;
   InputFile* first_source_;
+  // No echo and no PassFile: what a comment passes through is known.
+  bool quiet_ = false;
   int first_live_ = 1;
   int last_ = 1;
   int muted_ = 0;
