@@ -179,14 +179,11 @@ class MemoryPasses {
     end();
   }
 
-  // A line of blanks, TABs and a comment alone (with no NUL): its comment.
+  // A line of blanks, TABs and a comment alone: its comment.
   static bool comment_only(std::string_view line, std::string_view& comment) {
-    std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-      comment = {};
-      return true;
-    }
-    if (line[first] != ';' || line.find('\0', first) != std::string_view::npos) return false;
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    if (first < line.size() && line[first] != ';') return false;
     comment = line.substr(first);
     return true;
   }
@@ -195,9 +192,14 @@ class MemoryPasses {
     std::string_view comment_alone;
     if (quiet_ && comment_only(line, comment_alone)) {
       // Nothing to echo and no file of passes 1 to 5: only the outputs of
-      // stage 6 see the line at all.
-      if (last_ == 6) take_comment(record_of_comment(comment_alone), comment_alone);
-      return;
+      // stage 6 see the line at all, and a NUL in it only there.
+      if (last_ < 6) return;
+      if (comment_alone.find('\0') == std::string_view::npos) {
+        enter(6);
+        if (fmt_) write_fmt_comment_line(run_, *fmt_, comment_alone);
+        if (log_) log_comment(run_, *log_, counter_text(run_), comment_alone);
+        return;
+      }
     }
     enter(1);
     StatementView cut = read_statement(run_, line);
@@ -205,7 +207,8 @@ class MemoryPasses {
     if (files_[1]) write_record(*files_[1], cut, PassLayout::kPass1);
     if (last_ == 1) return;
     StatementRecord& s = record_;
-    for (std::string* field : {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
+    for (std::string* field :
+         {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
       field->clear();
     }
     std::string_view comment = cut.comment;
@@ -246,23 +249,19 @@ class MemoryPasses {
     take_display_texts(run_, view, texts_, formatted_width_);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
     if (last_ == 5) return;
+    write_outputs(view);
+  }
+
+  // Stage 6: the statement's lines of the reformatted source and the log.
+  void write_outputs(const StatementView& view) {
     enter(6);
     if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
     std::string code = log_statement(run_, log_ ? &*log_ : nullptr, view);
     if (!code.empty() && run_.map != nullptr) {
       run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
                                      std::string(view.label),
-                                     statement_as_written(line, run_.place.columns)});
+                                     statement_as_written(run_.source_line, run_.place.columns)});
     }
-  }
-
-  StatementRecord& record_of_comment(std::string_view) {
-    StatementRecord& s = record_;
-    for (std::string* field : {&s.address, &s.label, &s.formatted, &s.logformat, &s.instruction,
-                               &s.operand1, &s.op1_value, &s.operand2, &s.op2_value}) {
-      field->clear();
-    }
-    return s;
   }
 
   // A statement of a comment alone, or of blanks, goes through passes 2 to 5
@@ -288,9 +287,7 @@ class MemoryPasses {
     StatementView view = checked_view(s, comment);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
     if (last_ == 5) return;
-    enter(6);
-    if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
-    if (log_) log_statement(run_, &*log_, view);
+    write_outputs(view);
   }
 
   static PassLayout layout_of(int stage) {
