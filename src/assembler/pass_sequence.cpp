@@ -382,11 +382,11 @@ void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       if (output_id != input_ids[i]) continue;
       const std::string& input = inputs[i];
-      throw FatalError{FatalCode::kInternalError,
-                       "ERROR - The output file '" + output + "' is the same file as '" + input +
+      throw FatalError{.code = FatalCode::kInternalError,
+                       .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
                            "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
                            "        template. Please give the DVL file another name.\n",
-                       output};
+                       .file = output};
     }
   }
 }
