@@ -26,7 +26,7 @@ class SourceStatements {
   InputFile& source_;
   std::string text_;
   bool started_ = false;
-  bool after_cr_ = false;
+  bool skip_lf_ = false;
   int physical_ = 1;
 };
 
