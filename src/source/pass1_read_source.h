@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/physical_lines.h"
 #include "base/text_file.h"
 #include "model/findings.h"
 #include "model/run_state.h"
@@ -27,7 +26,7 @@ class SourceStatements {
   InputFile& source_;
   std::string text_;
   bool started_ = false;
-  LineEnds line_ends_;
+  bool skip_lf_ = false;
   int physical_ = 1;
 };
 
