@@ -4,7 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
+#include "base/conversions.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"
@@ -382,11 +383,12 @@ void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       if (output_id != input_ids[i]) continue;
       const std::string& input = inputs[i];
-      throw FatalError{.code = FatalCode::kInternalError,
-                       .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
-                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                           "        template. Please give the DVL file another name.\n",
-                       .file = output};
+      throw FatalError{
+          .code = FatalCode::kInternalError,
+          .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
+                    "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                    "        template. Please give the DVL file another name.\n",
+          .file = output};
     }
   }
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 #include "os/os.h"
 
 namespace vorel2 {

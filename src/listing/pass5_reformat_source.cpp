@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
 

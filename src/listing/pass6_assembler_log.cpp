@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "listing/encoder.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"

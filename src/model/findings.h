@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 
 namespace vorel2 {
 

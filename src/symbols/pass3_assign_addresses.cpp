@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "model/statement_errors.h"
 #include "model/statement_record.h"
