@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "asm/program_map.h"
 #include "asm/program_survey.h"
 #include "assembler/source_assembly.h"
 #include "os/paths.h"
@@ -132,12 +133,13 @@ class Assembly {
         request.old_files.push_back(*file);
       }
     }
+    if (!options_.map_path.empty()) request.old_files.push_back(options_.map_path);
     request.console = options_.console;
     request.observer = &observer_;
     request.keep_errors = false;
     AssemblyResult result = assemble_source(request);
     if (result.fatal) report_fatal(*result.fatal);
-    if (!result.succeeded) return {};
+    if (!result.succeeded || !write_map(result)) return {};
     const ProgramSurvey& survey = observer_.summary();
     return {true, survey.instruction_count, survey.last_address, result.memory,
             std::move(result.map)};
@@ -150,6 +152,23 @@ class Assembly {
     if (!options_.formats.contains(format)) return "";
     return in_folder(options_.output_dir, options_.name + "." + std::string(format_name(format)));
   }
+  bool write_map(const AssemblyResult& result) const {
+    if (options_.map_path.empty()) return true;
+    try {
+      TextWriter map = TextWriter::open_whole(options_.map_path);
+      map.write_text(
+          program_map_json(result.map, result.memory, options_.name, options_.source_path));
+      map.close();
+      return true;
+    } catch (const FatalError& error) {
+      Diagnostic diagnostic;
+      diagnostic.text =
+          "cannot write the map '" + options_.map_path + "': " + reason_of(error.code);
+      if (options_.diagnostics) options_.diagnostics(diagnostic);
+      return false;
+    }
+  }
+
   std::string work_file(const std::string& name) const {
     return in_folder(options_.work_dir, name);
   }

@@ -53,6 +53,9 @@ struct AssembleOptions {
   /// and labels.txt; empty for none: the passes then run in memory alone.
   std::string work_dir;
   FormatSet formats = FormatSet::all();
+  /// Where to write the program's map as JSON after a successful run; empty
+  /// for none. A map of an earlier run is removed first.
+  std::string map_path;
   WarningSet warnings = WarningSet::all();
   /// Receives the console text of the passes; nullptr discards it.
   TextWriter* console = nullptr;

@@ -18,6 +18,9 @@ Each SOURCE is assembled on its own; its path is taken as given.
                             of hex,dec,coe,vhd,v,m,fmt,log (default: all);
                             without coe, vhd and v no template is read
       --keep-intermediate   keep the pass files in DIR/NAME.work/
+      --map FILE            write a map of the program to FILE as JSON: every
+                            address with its code, line and statement, every
+                            label, constant and register name
   -q, --quiet               print nothing on success (warnings still show)
   -v, --verbose             also print the console text of every pass
       --diagnostics-format=FORMAT

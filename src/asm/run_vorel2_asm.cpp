@@ -95,6 +95,7 @@ class SourceRun {
     options.output_dir = command_line_.output_dir;
     options.template_dir = templates;
     options.formats = command_line_.formats;
+    if (command_line_.map_path) options.map_path = *command_line_.map_path;
     options.warnings = command_line_.warnings;
     options.console = command_line_.verbosity == Verbosity::verbose ? &out_ : nullptr;
     // The console text of -v comes first, so a diagnostic follows the pass

@@ -116,6 +116,7 @@ TEST(CommandLine, UsageErrors) {
        "unknown warning option '-Wno-unused' (known: unused-label, unused-constant, "
        "unused-register, unreachable)"},
       {{"--name=x", "a", "b"}, "--name can only be used with one source"},
+      {{"--map", "m.json", "a", "b"}, "--map can only be used with one source"},
       {{"-"}, "reading a source from standard input is not supported"},
   };
   for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "image/analysis/call_depth.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "isa/call_depth.h"
 #include "random_images.h"
 #include "temp_folder.h"
 
