@@ -24,8 +24,4 @@ inline constexpr int kUsageStatus = 2;
 /// Throws FatalError{kBadInputCode, file_message(...)}.
 [[noreturn]] void fail_input(std::string_view file, long line, std::string_view what);
 
-/// The text of a fatal condition of the file layer, by its code, for
-/// "vorel2-image: FILE: text".
-std::string os_error_text(FatalCode code);
-
 }  // namespace vorel2
