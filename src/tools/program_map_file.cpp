@@ -1,5 +1,6 @@
 #include "tools/program_map_file.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -212,13 +213,22 @@ ProgramMapRead read_program_map(const std::string& path) {
 
 std::optional<std::string> map_disagreement(const std::string& path, const ProgramMapFile& map,
                                             const ProgramMemory& memory) {
+  std::array<bool, ProgramMemory::kWords> named{};
   for (const AddressEntry& entry : map.map.addresses) {
     const auto address = static_cast<std::size_t>(entry.address);
+    named[address] = true;
     if (memory.text(address) == entry.code) continue;
     return file_message(path, 0,
                         "a map of another build: it gives " + entry.code + " at address " +
                             hex3_text(entry.address) + ", the image holds " +
                             std::string(memory.text(address)));
+  }
+  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
+    if (named[a] || memory.word(a) == 0) continue;
+    return file_message(path, 0,
+                        "a map of another build: it names no statement at address " +
+                            hex3_text(static_cast<long>(a)) + ", the image holds " +
+                            std::string(memory.text(a)));
   }
   return std::nullopt;
 }

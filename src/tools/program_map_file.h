@@ -43,7 +43,8 @@ struct ProgramMapRead {
 ProgramMapRead read_program_map(const std::string& path);
 
 /// "FILE: ..." when the map says of an address a code other than the word
-/// the image holds there (a map of another build); nothing when they agree.
+/// the image holds there, or names no statement where the image holds a
+/// word other than 00000 (a map of another build); nothing when they agree.
 std::optional<std::string> map_disagreement(const std::string& path, const ProgramMapFile& map,
                                             const ProgramMemory& memory);
 

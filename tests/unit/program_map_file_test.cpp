@@ -144,6 +144,11 @@ TEST(ProgramMapFile, DisagreesWithAnImageOfAnotherBuild) {
   memory.store_text(1, "34002");
   EXPECT_EQ(map_disagreement("m.json", *read.map, memory),
             "m.json: a map of another build: it gives 34000 at address 001, the image holds 34002");
+  memory.store_text(1, "34000");
+  memory.store_text(0x3FF, "34000");
+  EXPECT_EQ(map_disagreement("m.json", *read.map, memory),
+            "m.json: a map of another build: it names no statement at address 3FF, the image "
+            "holds 34000");
 }
 
 TEST(ProgramMapFile, FindsTheSourceBesideTheMap) {
