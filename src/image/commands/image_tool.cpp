@@ -16,11 +16,12 @@ void write_help(TextWriter& out) {
   out.write_line("");
   out.write_line("  convert IN OUT [--from FMT] [--to FMT] [-T DIR] [--name NAME]");
   out.write_line("        write the image IN in the format of OUT");
-  out.write_line("  disasm IMAGE [-o OUT.dvl] [--labels labels.txt] [--from FMT]");
-  out.write_line("        write a source that vorel2 assembles back to IMAGE");
-  out.write_line("  info IMAGE [--json] [--from FMT]");
+  out.write_line("  disasm IMAGE [-o OUT.dvl] [--labels labels.txt] [--map FILE] [--from FMT]");
+  out.write_line("        write a source that vorel2 assembles back to IMAGE; with the map");
+  out.write_line("        that vorel2-asm --map wrote, in the program's own statements and names");
+  out.write_line("  info IMAGE [--json] [--map FILE] [--from FMT]");
   out.write_line("        report the words in use, a memory map, the instructions and the");
-  out.write_line("        worst-case depth of the call stack");
+  out.write_line("        worst-case depth of the call stack; every word the map names is in use");
   out.write_line("  diff A B [--from FMT]");
   out.write_line("        list every address whose words differ; status 0 when the images");
   out.write_line("        are equal, 1 when they differ, 2 on trouble");
