@@ -26,6 +26,14 @@
 #   VOREL2_TEMPLATES  the folder of the three templates; default the templates
 #                     installed with vorel2-asm, <prefix>/share/vorel2/templates.
 #   VOREL2_FLAGS      more options for vorel2-asm, e.g. -Wno-unused-label.
+#
+# The file leaves your Makefile's default goal alone: the first target of
+# your own stays the one a plain "make" builds, wherever the include line
+# is. Its own names begin with VOREL2_ or .vorel2, so they never stand for
+# a target or a variable of yours.
+
+# The default goal before this file, given back at its end.
+VOREL2_SAVED_DEFAULT_GOAL := $(.DEFAULT_GOAL)
 
 VOREL2_ASM ?= vorel2-asm
 VOREL2_SRC ?= .
@@ -40,15 +48,19 @@ VOREL2_TEMPLATE_FILES = $(addprefix $(VOREL2_TEMPLATES)/,ROM_form.coe ROM_form.v
 # missing one reaches the check below instead of "No rule to make target".
 $(VOREL2_OUT)/%.hex $(VOREL2_OUT)/%.dec $(VOREL2_OUT)/%.coe $(VOREL2_OUT)/%.vhd \
 $(VOREL2_OUT)/%.v $(VOREL2_OUT)/%.m $(VOREL2_OUT)/%.fmt $(VOREL2_OUT)/%.log: \
-    $(VOREL2_SRC)/%.dvl $(wildcard $(VOREL2_TEMPLATE_FILES)) | vorel2-check
+    $(VOREL2_SRC)/%.dvl $(wildcard $(VOREL2_TEMPLATE_FILES)) | .vorel2-check
 	$(VOREL2_ASM) -q -o $(VOREL2_OUT) -T $(VOREL2_TEMPLATES) $(VOREL2_FLAGS) $<
 
 # Runs before every use of the rule, also when the outputs are up to date.
-.PHONY: vorel2-check
-vorel2-check:
+.PHONY: .vorel2-check
+.vorel2-check:
 	@if [ -z "$(VOREL2_ASM_PATH)" ]; then \
 	  echo "vorel2.mk: '$(VOREL2_ASM)' not found; install vorel2 or set VOREL2_ASM" >&2; exit 1; fi
 	@for template in $(VOREL2_TEMPLATE_FILES); do \
 	  if [ ! -f "$$template" ]; then \
 	    echo "vorel2.mk: template '$$template' not found; set VOREL2_TEMPLATES" >&2; exit 1; fi; \
 	done
+
+# An empty default goal lets make take the first target defined after this
+# file, as if it had never been included.
+.DEFAULT_GOAL := $(VOREL2_SAVED_DEFAULT_GOAL)

@@ -2,7 +2,8 @@
 # make_rule_test.sh <vorel2-asm> <repository root> <scratch folder>
 #
 # Builds the Makefile in make_project/ with the pattern rule of docs/vorel2.mk:
-# two programs in parallel into one folder, a second run that finds everything
+# a plain make that builds the Makefile's own default goal (two programs in
+# parallel into one folder) although the rule is included above it, a second run that finds everything
 # up to date, a rebuild after a template change, a faulty program whose
 # diagnostics stop make, and a missing assembler or template that stops make
 # even when the outputs are up to date.
@@ -28,8 +29,8 @@ run_make() {
   make "${settings[@]}" "$@" > "$scratch/make.txt" 2>&1
 }
 
-echo "== first run, both programs in parallel"
-run_make -j 4 all || { cat make.txt; fail "the first make failed"; }
+echo "== a plain make builds the Makefile's default goal, both programs in parallel"
+run_make -j 4 || { cat make.txt; fail "the first make failed"; }
 expect_outputs out blink
 expect_outputs out uart_tx
 expect_no_pass_files out .
