@@ -18,17 +18,9 @@ struct Flow {
 Flow flow_of(std::size_t address, std::uint32_t word) {
   Flow flow;
   std::optional<DecodedWord> d = decode_word(word);
-  bool falls_through = true;
-  if (d && d->instruction->name == "JUMP") {
-    flow.next.push_back(d->address);
-    falls_through = d->conditional;
-  } else if (d && d->instruction->name == "CALL") {
-    flow.call = d->address;
-  } else if (d && d->instruction->name == "RETURN") {
-    falls_through = d->conditional;
-  } else if (d && d->instruction->name == "RETURNI") {
-    falls_through = false;
-  }
+  if (d && d->instruction->flow == ControlFlow::kJump) flow.next.push_back(d->address);
+  if (d && d->instruction->flow == ControlFlow::kCall) flow.call = d->address;
+  bool falls_through = !d || runs_on(*d);
   if (falls_through && address + 1 < kWords) flow.next.push_back(address + 1);
   return flow;
 }

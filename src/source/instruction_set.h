@@ -46,12 +46,22 @@ enum class OperandForm : std::uint8_t {
   kInterrupt,           ///< the word INTERRUPT (ENABLE, DISABLE)
 };
 
+/// Where control goes after an instruction.
+enum class ControlFlow : std::uint8_t {
+  kNext,             ///< to the next word
+  kJump,             ///< to its address (when its flag test holds)
+  kCall,             ///< to its address, pushing the next one
+  kReturn,           ///< to the address it pops (when its flag test holds)
+  kReturnInterrupt,  ///< to the address it pops, always
+};
+
 struct Instruction {
   std::string_view name;
   OperandForm form;
   /// The code with every operand field zero, in its first form (constant,
   /// port address, unconditional); for RETURNI the DISABLE code.
   std::uint32_t opcode;
+  ControlFlow flow = ControlFlow::kNext;
 };
 
 namespace code_bits {
@@ -92,9 +102,9 @@ inline constexpr std::array<Instruction, 26> kInstructions = {{
     {"SUBCY", OperandForm::kRegisterAndOperand, 0x0E000},
     {"INPUT", OperandForm::kRegisterAndPort, 0x20000},
     {"OUTPUT", OperandForm::kRegisterAndPort, 0x22000},
-    {"JUMP", OperandForm::kAddress, 0x34000},
-    {"CALL", OperandForm::kAddress, 0x36000},
-    {"RETURN", OperandForm::kOptionalFlag, 0x24000},
+    {"JUMP", OperandForm::kAddress, 0x34000, ControlFlow::kJump},
+    {"CALL", OperandForm::kAddress, 0x36000, ControlFlow::kCall},
+    {"RETURN", OperandForm::kOptionalFlag, 0x24000, ControlFlow::kReturn},
     {"SR0", OperandForm::kRegister, 0x2800E},
     {"SR1", OperandForm::kRegister, 0x2800F},
     {"SRX", OperandForm::kRegister, 0x2800A},
@@ -105,7 +115,7 @@ inline constexpr std::array<Instruction, 26> kInstructions = {{
     {"SLX", OperandForm::kRegister, 0x28004},
     {"SLA", OperandForm::kRegister, 0x28000},
     {"RL", OperandForm::kRegister, 0x28002},
-    {"RETURNI", OperandForm::kEnableOrDisable, 0x2C000},
+    {"RETURNI", OperandForm::kEnableOrDisable, 0x2C000, ControlFlow::kReturnInterrupt},
     {"ENABLE", OperandForm::kInterrupt, 0x3C001},
     {"DISABLE", OperandForm::kInterrupt, 0x3C000},
 }};
