@@ -315,8 +315,27 @@ TEST(CallDepth, FollowsFlowThroughConditionalReturnsAndJumps) {
     for (const auto& [address, word] : c.words) memory.store_word(address, word);
     CallDepth depth = call_depth(memory);
     EXPECT_EQ(c.main_program, depth.main_program) << c.what;
+    EXPECT_EQ(c.main_program, depth.main_calls.size()) << c.what;
     EXPECT_FALSE(depth.recursive) << c.what;
   }
+}
+
+// The path of the worst case, outermost call first: the deeper of two
+// routines, and the routine at 3FF with its own calls.
+TEST(CallDepth, NamesTheCallsOfTheDeepestNesting) {
+  ProgramMemory memory;
+  // 000 CALL 020; 001 CALL 010; 010 RETURN; 020 CALL 030; 030 RETURN;
+  // 3FF CALL 040; 040 RETURNI ENABLE.
+  const std::vector<std::pair<std::size_t, std::uint32_t>> words = {
+      {0x000, 0x36020}, {0x001, 0x36010}, {0x002, 0x34002}, {0x010, 0x24000}, {0x020, 0x36030},
+      {0x021, 0x24000}, {0x030, 0x24000}, {0x3FF, 0x36040}, {0x040, 0x2C001}};
+  for (auto [address, word] : words) {
+    memory.store_word(address, word);
+  }
+  CallDepth depth = call_depth(memory);
+  EXPECT_EQ(depth.main_calls, (std::vector<CallStep>{{0x000, 0x020}, {0x020, 0x030}}));
+  EXPECT_EQ(depth.interrupt_calls, (std::vector<CallStep>{{0x3FF, 0x040}}));
+  EXPECT_EQ(depth.worst_case, 4u);
 }
 
 TEST_F(ImageTool, DiffListsEveryDifferenceDisassembled) {
