@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "asm/asm_run.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "os/os.h"
 
 int main(int argc, char** argv) {

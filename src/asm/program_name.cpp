@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "writers/c_matlab_keywords.h"
-#include "writers/hdl_keywords.h"
+#include "tools/c_matlab_keywords.h"
+#include "tools/hdl_keywords.h"
 
 namespace vorel2 {
 namespace {

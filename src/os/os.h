@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/fatal_code.h"
+#include "os/fatal_code.h"
 
 namespace vorel2::os {
 

@@ -7,7 +7,7 @@
 #include "asm/source_lines.h"
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
-#include "driver/text.h"
+#include "base/text.h"
 #include "sim/program.h"
 #include "sim/text_lines.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "image/image_error.h"
-#include "image/image_reader.h"
+#include "image/formats/image_error.h"
+#include "image/formats/image_reader.h"
 #include "sim/core.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
@@ -16,7 +16,7 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
-#include "vorel2_version.h"
+#include "base/vorel2_version.h"
 
 namespace vorel2::sim {
 namespace {
