@@ -103,6 +103,8 @@ class SourceRun {
     options.template_dir = templates;
     options.formats = command_line_.formats;
     options.warnings = command_line_.warnings;
+    options.warning_errors = command_line_.warning_errors;
+    options.stack_depth = command_line_.stack_depth;
     options.console = command_line_.verbosity == Verbosity::verbose ? &out_ : nullptr;
     // The console text of -v comes first, so a diagnostic follows the pass
     // that found it also on a terminal that shows both streams.

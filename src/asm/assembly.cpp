@@ -6,9 +6,9 @@
 
 #include "asm/diagnostic_collector.h"
 #include "asm/program_survey.h"
+#include "assembler/run_assembler.h"
 #include "listing/pass5_reformat_source.h"
 #include "listing/pass6_assembler_log.h"
-#include "assembler/run_assembler.h"
 #include "model/run_state.h"
 #include "os/os.h"
 #include "source/pass1_read_source.h"
@@ -140,11 +140,9 @@ class AsmRun {
     resolve_operands(run_);
     if (run_.error_found) return failed();
 
-    survey_ =
-        survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile), options_.warnings);
-    for (const Diagnostic& warning : survey_.warnings) {
-      if (options_.diagnostics) options_.diagnostics(warning);
-    }
+    survey_ = survey_program(run_.work_file("pass4.dat"), run_.work_file(kPlacesFile),
+                             options_.warnings, options_.stack_depth);
+    if (!report_warnings()) return failed();
     write_reformatted_source(run_);
     write_assembler_log(run_);
     write_selected_memory_definitions();
@@ -152,6 +150,21 @@ class AsmRun {
     run_.console.write_line("VOREL2 successful.");
     finish_run(run_, true);
     return true;
+  }
+
+  // Hands on the warnings, those that count as errors as errors. False when
+  // there was such an error: the run then writes no output.
+  bool report_warnings() {
+    bool clean = true;
+    for (Diagnostic warning : survey_.warnings) {
+      if (options_.warning_errors.contains(warning.warning)) {
+        warning.severity = Severity::error;
+        warning.warning_as_error = true;
+        clean = false;
+      }
+      if (options_.diagnostics) options_.diagnostics(warning);
+    }
+    return clean;
   }
 
   bool failed() {

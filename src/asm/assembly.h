@@ -11,8 +11,8 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 
@@ -34,6 +34,8 @@ struct Diagnostic {
   std::vector<std::string> notes;
   /// For a warning: the option that turns it off.
   Warning warning = Warning::unused_label;
+  /// A warning that -Werror made an error (severity error).
+  bool warning_as_error = false;
 };
 
 using DiagnosticSink = std::function<void(const Diagnostic&)>;
@@ -53,6 +55,11 @@ struct AssembleOptions {
   std::string work_dir;
   FormatSet formats = FormatSet::all();
   WarningSet warnings = WarningSet::all();
+  /// The warnings among them that are errors: one of them fails the run
+  /// before any output is written.
+  WarningSet warning_errors = WarningSet::none();
+  /// The depth of the call stack, for the stack-depth warning.
+  std::size_t stack_depth = 31;
   /// Receives the console text of the passes; nullptr discards it.
   TextWriter* console = nullptr;
   /// Receives every error of the failing pass and the enabled warnings.

@@ -24,6 +24,8 @@ class Parser {
         take_short_options(std::string_view(arg).substr(1));
       }
     }
+    result_.warnings = warning_options_.shown();
+    result_.warning_errors = warning_options_.errors();
     if (error_.empty()) check_whole();
     return {result_, error_};
   }
@@ -61,7 +63,7 @@ class Parser {
       set_flag(name);
       return;
     }
-    if (name == "name" || name == "formats" || name == "diagnostics-format") {
+    if (name == "name" || name == "formats" || name == "diagnostics-format" || name == "stack") {
       auto given = value_after(value, has_value, "option '--" + name + "' requires an argument");
       if (given) set_value(name, *given);
       return;
@@ -88,6 +90,8 @@ class Parser {
       } else {
         error_ = "--formats: " + fault;
       }
+    } else if (name == "stack") {
+      take_stack_depth(value);
     } else if (value == "gcc") {
       result_.diagnostics_format = DiagnosticsFormat::gcc;
     } else if (value == "github") {
@@ -106,6 +110,7 @@ class Parser {
       switch (letter) {
         case 'q': result_.verbosity = Verbosity::quiet; break;
         case 'v': result_.verbosity = Verbosity::verbose; break;
+        case 'w': warning_options_.suppress_all(); break;
         case 'o':
         case 'T': {
           auto given = value_after(rest, !rest.empty(),
@@ -120,24 +125,29 @@ class Parser {
     }
   }
 
-  // -Wname turns a warning on, -Wno-name off; the name must be attached.
+  // -W options must have their name attached: -Wno-unused-label.
   void take_warning_option(std::string_view text) {
     if (text.empty()) {
       error_ = "option requires an argument -- 'W'";
       return;
     }
-    bool off = text.substr(0, 3) == "no-";
-    std::optional<Warning> warning = warning_by_name(off ? text.substr(3) : text);
-    if (!warning) {
-      error_ = "unknown warning option '-W" + std::string(text) +
-               "' (known: unused-label, unused-constant, unused-register, unreachable)";
+    error_ = warning_options_.take(text);
+  }
+
+  // The same range as vorel2-sim's --stack; the core's own stack holds 31.
+  void take_stack_depth(const std::string& value) {
+    constexpr std::size_t kLargestStack = 65535;
+    std::size_t depth = 0;
+    bool digits = !value.empty() && value.size() <= 5;
+    for (char c : value) {
+      if (c < '0' || c > '9') digits = false;
+      if (digits) depth = depth * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (!digits || depth == 0 || depth > kLargestStack) {
+      error_ = "invalid stack depth '" + value + "' (1 to 65535)";
       return;
     }
-    if (off) {
-      result_.warnings.erase(*warning);
-    } else {
-      result_.warnings.insert(*warning);
-    }
+    result_.stack_depth = depth;
   }
 
   void check_whole() {
@@ -152,6 +162,7 @@ class Parser {
   const std::vector<std::string>& args_;
   std::size_t index_ = 0;
   CommandLine result_;
+  WarningOptions warning_options_;
   std::string error_;
 };
 

@@ -3,6 +3,7 @@
 // the options.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,11 @@ struct CommandLine {
   Verbosity verbosity = Verbosity::normal;
   /// Unset when --diagnostics-format is not given; the environment decides.
   std::optional<DiagnosticsFormat> diagnostics_format;
+  /// The warnings shown, and those of them that count as errors.
   WarningSet warnings = WarningSet::all();
+  WarningSet warning_errors = WarningSet::none();
+  /// The depth of the call stack, for -Wstack-depth.
+  std::size_t stack_depth = 31;
   bool help = false;
   bool version = false;
 };

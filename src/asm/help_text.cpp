@@ -27,10 +27,25 @@ Each SOURCE is assembled on its own; its path is taken as given.
                             github: ::error file=...,line=...,col=...::TEXT
                             (the default when GITHUB_ACTIONS=true)
   -Wno-unused-label         no warning for a label no JUMP or CALL names
+                            (the label of address 000 is the reset entry)
   -Wno-unused-constant      no warning for a CONSTANT no operand names
   -Wno-unused-register      no warning for a NAMEREG name no operand names
   -Wno-unreachable          no warning for an instruction right after an
                             unconditional JUMP, RETURN or RETURNI
+  -Wno-interrupt-vector     no warning for a program that enables interrupts
+                            with no instruction at 3FF
+  -Wno-fall-through         no warning for an instruction that runs on into
+                            a word that holds no statement
+  -Wno-stack-depth          no warning for calls that nest, an interrupt
+                            included, deeper than the stack
+      --stack N             the stack that -Wstack-depth checks against holds
+                            N return addresses (default 31, as the core's)
+  -Wall                     every warning (all are on by default)
+  -Werror                   every warning is an error: the run fails and
+                            writes no output
+  -Werror=NAME, -Wno-error=NAME
+                            the warning NAME is an error, or stays a warning
+  -w                        no warning at all
       --help                show this help and exit
       --version             show the version and exit
 

@@ -6,7 +6,9 @@
 #include <optional>
 #include <set>
 
+#include "asm/flow_warnings.h"
 #include "asm/statement_places.h"
+#include "listing/encoder.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {
@@ -33,31 +35,20 @@ int register_of(const std::string& value) {
   return std::stoi(std::string(v.substr(1)), nullptr, 16);
 }
 
-Diagnostic warning(Warning kind, int line, WordPlace place, std::string text,
-                   std::vector<std::string> notes = {}) {
-  Diagnostic d;
-  d.severity = Severity::warning;
-  d.warning = kind;
-  d.line = line;
-  d.column = place.column > 0 ? place.column : 1;
-  d.width = place.width;
-  d.text = std::move(text);
-  d.notes = std::move(notes);
-  return d;
-}
-
 // Walks the resolved statements once, collecting definitions and uses.
 class Analysis {
  public:
-  explicit Analysis(WarningSet enabled) : enabled_(enabled) {}
+  Analysis(WarningSet enabled, std::size_t stack_depth)
+      : enabled_(enabled), stack_depth_(stack_depth) {}
 
   void take(const StatementRecord& s, const StatementPlace& place) {
-    if (is_instruction(s.instruction)) {
-      ++survey_.instruction_count;
-      survey_.last_address = std::max(survey_.last_address, std::stoi(s.address, nullptr, 16));
-    }
+    if (is_instruction(s.instruction)) place_word(s, place);
     check_reachable(s, place);
-    if (!s.label.empty()) labels_.push_back({s.label, place.line, place.columns.label});
+    // The label of address 000 is the reset entry, which the core itself
+    // jumps to.
+    if (!s.label.empty() && s.address != "000") {
+      labels_.push_back({s.label, place.line, place.columns.label});
+    }
     const std::string& m = s.instruction;
     if (m == "JUMP" || m == "CALL") {
       const std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
@@ -81,16 +72,17 @@ class Analysis {
     for (int r = 0; r < kRegisters; ++r) end_name(r);
     for (const Definition& label : labels_) {
       if (!used_labels_.count(label.name)) {
-        add(warning(Warning::unused_label, label.line, label.place,
-                    "label '" + label.name + "' is not used by any JUMP or CALL"));
+        add(placed_warning(Warning::unused_label, label.line, label.place,
+                           "label '" + label.name + "' is not used by any JUMP or CALL"));
       }
     }
     for (const Definition& constant : constants_) {
       if (!used_constants_.count(constant.name)) {
-        add(warning(Warning::unused_constant, constant.line, constant.place,
-                    "constant '" + constant.name + "' is not used by any operand"));
+        add(placed_warning(Warning::unused_constant, constant.line, constant.place,
+                           "constant '" + constant.name + "' is not used by any operand"));
       }
     }
+    for (Diagnostic& d : flow_warnings(program_, enabled_, stack_depth_)) add(std::move(d));
     std::vector<Diagnostic>& found = survey_.warnings;
     std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
       return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -106,6 +98,16 @@ class Analysis {
     bool used = false;
   };
 
+  void place_word(const StatementRecord& s, const StatementPlace& place) {
+    ++survey_.instruction_count;
+    int address = std::stoi(s.address, nullptr, 16);
+    survey_.last_address = std::max(survey_.last_address, address);
+    if (address < 0 || address >= static_cast<int>(ProgramMemory::kWords)) return;
+    auto a = static_cast<std::size_t>(address);
+    program_.memory.store_text(a, encode_statement_hex(view_of(s)));
+    program_.places[a] = {true, place.line, place.columns.instruction};
+  }
+
   void add(Diagnostic d) {
     if (enabled_.contains(d.warning)) survey_.warnings.push_back(std::move(d));
   }
@@ -116,10 +118,10 @@ class Analysis {
     if (!s.label.empty() || s.instruction == "ADDRESS") after_transfer_.reset();
     if (!is_instruction(s.instruction)) return;
     if (after_transfer_) {
-      add(warning(Warning::unreachable, place.line, place.columns.instruction,
-                  "instruction can never be reached",
-                  {"it follows the unconditional " + after_transfer_->first + " on line " +
-                   std::to_string(after_transfer_->second) + ", with no label between"}));
+      add(placed_warning(Warning::unreachable, place.line, place.columns.instruction,
+                         "instruction can never be reached",
+                         {"it follows the unconditional " + after_transfer_->first + " on line " +
+                          std::to_string(after_transfer_->second) + ", with no label between"}));
     }
     const std::string& m = s.instruction;
     bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
@@ -151,14 +153,16 @@ class Analysis {
 
   void end_name(int r) {
     if (names_[r] && !names_[r]->used) {
-      add(warning(Warning::unused_register, names_[r]->line, names_[r]->place,
-                  "register name '" + names_[r]->name + "' is not used by any operand"));
+      add(placed_warning(Warning::unused_register, names_[r]->line, names_[r]->place,
+                         "register name '" + names_[r]->name + "' is not used by any operand"));
     }
     names_[r].reset();
   }
 
   WarningSet enabled_;
+  std::size_t stack_depth_;
   ProgramSurvey survey_;
+  PlacedProgram program_;
   std::vector<Definition> labels_, constants_;
   std::set<std::string> used_labels_, used_constants_;
   std::array<std::optional<Definition>, kRegisters> names_;
@@ -168,10 +172,10 @@ class Analysis {
 }  // namespace
 
 ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
-                             WarningSet enabled) {
+                             WarningSet enabled, std::size_t stack_depth) {
   InputFile pass4 = InputFile::open_for_reading(pass4_path);
   InputFile places = InputFile::open_for_reading(places_path);
-  Analysis analysis(enabled);
+  Analysis analysis(enabled, stack_depth);
   StatementRecord s;
   while (!pass4.at_end()) {
     read_record(pass4, PassLayout::kPass4, s);

@@ -3,6 +3,7 @@
 // with the statements' places.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct ProgramSurvey {
 };
 
 /// Looks over the resolved program. `pass4_path` and `places_path` are the
-/// pass file of pass 4 and the places of the statements.
+/// pass file of pass 4 and the places of the statements; `stack_depth` is
+/// the depth of the call stack that the calls must fit in.
 ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
-                             WarningSet enabled);
+                             WarningSet enabled, std::size_t stack_depth = 31);
 
 }  // namespace vorel2

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "image/analysis/call_depth.h"
+#include "isa/call_depth.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
 #include "random_images.h"

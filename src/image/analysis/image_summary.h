@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "isa/program_memory.h"
-#include "image/analysis/call_depth.h"
+#include "isa/call_depth.h"
 #include "isa/disassembly.h"
 #include "isa/instruction_set.h"
 

@@ -1,4 +1,4 @@
-#include "image/analysis/call_depth.h"
+#include "isa/call_depth.h"
 
 #include <algorithm>
 #include <vector>
