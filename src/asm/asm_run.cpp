@@ -74,6 +74,7 @@ class SourceRun {
           "cannot take the name '" + name + "' for " + name_fault.role + ": " + name_fault.reason,
           {"give another name with --name NAME"});
     }
+    if (command_line_.check_name) return true;
     std::string fault;
     // A source that cannot be read is reported as such by the passes, which
     // then need no template.

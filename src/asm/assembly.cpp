@@ -15,6 +15,7 @@
 #include "source/pass2_check_statements.h"
 #include "symbols/pass3_assign_addresses.h"
 #include "symbols/pass4_resolve_operands.h"
+#include "tools/format_writers.h"
 #include "writers/pass10_matlab_file.h"
 #include "writers/pass11_memory_dumps.h"
 #include "writers/pass7_coefficient_file.h"
@@ -207,6 +208,19 @@ class AsmRun {
     if (formats.contains(OutputFormat::hex) || formats.contains(OutputFormat::dec)) {
       write_memory_dumps(run_);
     }
+    // No template is read from here on.
+    run_.file_stage = FileStage::kCleanup;
+    for (OutputFormat format : kAllOutputFormats) {
+      if (formats.contains(format) && written_from_the_words(format)) write_image_file(format);
+    }
+  }
+
+  // The formats beyond the passes' come from the writers of vorel2-image
+  // convert, so that both programs write the same bytes.
+  void write_image_file(OutputFormat format) {
+    TextWriter out = TextWriter::open_for_writing(output(format));
+    write_plain_image(run_.memory, *format_named(format_name(format)), options_.name, out);
+    out.close();
   }
 
   void report_fatal(const FatalError& error) {

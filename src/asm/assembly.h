@@ -53,7 +53,7 @@ struct AssembleOptions {
   /// An existing folder that receives pass1.dat .. pass5.dat, constant.txt
   /// and labels.txt.
   std::string work_dir;
-  FormatSet formats = FormatSet::all();
+  FormatSet formats = FormatSet::pass_outputs();
   WarningSet warnings = WarningSet::all();
   /// The warnings among them that are errors: one of them fails the run
   /// before any output is written.

@@ -55,7 +55,7 @@ class Parser {
     std::string_view value = has_value ? text.substr(equals + 1) : std::string_view();
 
     if (name == "help" || name == "version" || name == "keep-intermediate" || name == "quiet" ||
-        name == "verbose") {
+        name == "verbose" || name == "check-name") {
       if (has_value) {
         error_ = "option '--" + name + "' doesn't allow an argument";
         return;
@@ -75,6 +75,7 @@ class Parser {
     if (name == "help") result_.help = true;
     if (name == "version") result_.version = true;
     if (name == "keep-intermediate") result_.keep_intermediate = true;
+    if (name == "check-name") result_.check_name = true;
     if (name == "quiet") result_.verbosity = Verbosity::quiet;
     if (name == "verbose") result_.verbosity = Verbosity::verbose;
   }

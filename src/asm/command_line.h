@@ -21,7 +21,7 @@ struct CommandLine {
   std::string output_dir = ".";
   std::optional<std::string> template_dir;
   std::optional<std::string> name;
-  FormatSet formats = FormatSet::all();
+  FormatSet formats = FormatSet::pass_outputs();
   bool keep_intermediate = false;
   /// -q and -v: the last one given counts.
   Verbosity verbosity = Verbosity::normal;
@@ -32,6 +32,9 @@ struct CommandLine {
   WarningSet warning_errors = WarningSet::none();
   /// The depth of the call stack, for -Wstack-depth.
   std::size_t stack_depth = 31;
+  /// Check each source's program name for the formats and stop there, as
+  /// a build system does when it is configured.
+  bool check_name = false;
   bool help = false;
   bool version = false;
 };

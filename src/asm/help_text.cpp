@@ -17,9 +17,14 @@ Each SOURCE is assembled on its own; its path is taken as given.
                             base of the output names (default: the source's
                             file name without folders and extension)
       --formats LIST        write only these outputs, a comma-separated subset
-                            of hex,dec,coe,vhd,v,m,fmt,log (default: all);
-                            without coe, vhd and v no template is read
+                            of hex,dec,coe,vhd,v,m,fmt,log (default: these
+                            eight) and mif,mem,memb,ihex,bin,h (as
+                            vorel2-image writes them); without coe, vhd and
+                            v no template is read
       --keep-intermediate   keep the pass files in DIR/NAME.work/
+      --check-name          only check each program's name for the formats,
+                            as a build does when it is configured; nothing
+                            is read or written
   -q, --quiet               print nothing on success (warnings still show)
   -v, --verbose             also print the console text of every pass
       --diagnostics-format=FORMAT

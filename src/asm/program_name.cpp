@@ -95,7 +95,7 @@ std::string matlab_fault(std::string_view name) {
   return "";
 }
 
-[[maybe_unused]] std::string c_fault(std::string_view name) {
+std::string c_fault(std::string_view name) {
   if (!is_letter(name[0]) && name[0] != '_') {
     return quoted(name) + " does not begin with a letter or an underscore, as C requires";
   }
@@ -126,6 +126,7 @@ NameFault program_name_fault(std::string_view name, const FormatSet& formats) {
       {OutputFormat::v, both_hdls ? "the HDL entity and module" : "the Verilog module",
        verilog_fault},
       {OutputFormat::m, "the MATLAB function", matlab_fault},
+      {OutputFormat::h, "the C array", c_fault},
   };
   for (const Language& language : languages) {
     if (!formats.contains(language.format)) continue;

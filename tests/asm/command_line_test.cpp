@@ -19,7 +19,7 @@ TEST(CommandLine, DefaultsWithOneSource) {
   EXPECT_EQ(c.output_dir, ".");
   EXPECT_FALSE(c.template_dir);
   EXPECT_FALSE(c.name);
-  EXPECT_EQ(c.formats, FormatSet::all());
+  EXPECT_EQ(c.formats, FormatSet::pass_outputs());
   EXPECT_EQ(c.warnings, WarningSet::all());
   EXPECT_EQ(c.verbosity, Verbosity::normal);
   EXPECT_FALSE(c.diagnostics_format);
@@ -158,13 +158,17 @@ TEST(CommandLine, UsageErrors) {
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
       {{"--keep-intermediate=1", "a"}, "option '--keep-intermediate' doesn't allow an argument"},
       {{"--formats=hex,foo", "a"},
-       "--formats: unknown format 'foo' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: unknown format 'foo' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=", "a"},
-       "--formats: empty format name in '' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: empty format name in '' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=hex,,v", "a"},
-       "--formats: empty format name in 'hex,,v' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: empty format name in 'hex,,v' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=HEX", "a"},
-       "--formats: unknown format 'HEX' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: unknown format 'HEX' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--diagnostics-format=msvc", "a"},
        "invalid argument 'msvc' for '--diagnostics-format' (choose gcc or github)"},
       {{"-W", "a"}, "option requires an argument -- 'W'"},

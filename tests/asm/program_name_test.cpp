@@ -23,7 +23,7 @@ TEST(ProgramName, DefaultIsTheFileNameWithoutFoldersAndExtensionInItsCase) {
 TEST(ProgramName, LegalInEveryLanguage) {
   for (const char* name :
        {"pwm", "PWM2", "uart_tx", "a", "a_b_c1", "Signal2", "wire_x", "Module", "Wire", "ALWAYS"}) {
-    EXPECT_EQ(program_name_fault(name, FormatSet::all()).reason, "") << name;
+    EXPECT_EQ(program_name_fault(name, formats("hex,vhd,v,m,h")).reason, "") << name;
   }
 }
 
@@ -90,6 +90,17 @@ TEST(ProgramName, CheckedByTheLanguagesOfTheFormatsWritten) {
        "the MATLAB function",
        "'a234567890123456789012345678901234567890123456789012345678901234' has 64 characters: a "
        "MATLAB function name has at most 63"},
+      // C: a letter or an underscore first, no keyword, case-sensitively.
+      {"loop", "h", "", ""},
+      {"_rom", "h", "", ""},
+      {"Int", "h", "", ""},
+      {"int", "h", "the C array", "'int' is a keyword of C"},
+      {"bool", "hex,h", "the C array", "'bool' is a keyword of C"},
+      {"2x", "h", "the C array",
+       "'2x' does not begin with a letter or an underscore, as C requires"},
+      {"uart-tx", "h", "the C array",
+       "'uart-tx' holds '-': C identifiers consist of letters, digits and underscores"},
+      {"uart-tx", "mif,mem,memb,ihex,bin", "", ""},
   };
   for (const Case& c : cases) {
     NameFault fault = program_name_fault(c.name, formats(c.formats));

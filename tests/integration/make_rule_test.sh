@@ -64,6 +64,17 @@ for attempt in 1 2; do
     { cat make.txt; fail "the make output lacks the diagnostic of vorel2-asm"; }
 done
 
+echo "== VOREL2_FORMATS chooses the outputs, the image formats among them, without templates"
+if ! make VOREL2_ASM="$asm" VOREL2_TEMPLATES=no-templates VOREL2_MK="$root/docs/vorel2.mk" \
+     VOREL2_OUT=images VOREL2_FORMATS="hex mif ihex h" images/blink.h > make.txt 2>&1; then
+  cat make.txt
+  fail "make of the image formats failed"
+fi
+for ext in hex mif ihex h; do
+  [[ -f images/blink.$ext ]] || fail "images/blink.$ext was not written"
+done
+[[ ! -e images/blink.v ]] || fail "a format outside VOREL2_FORMATS was written"
+
 echo "== a missing vorel2-asm or template stops make although the outputs are up to date"
 if make VOREL2_ASM="$scratch/no-such-asm" VOREL2_TEMPLATES=templates VOREL2_MK="$root/docs/vorel2.mk" \
      all > make.txt 2>&1; then
