@@ -4,6 +4,7 @@
 
 #include "tools/c_matlab_keywords.h"
 #include "tools/hdl_keywords.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2 {
 namespace {
@@ -15,34 +16,26 @@ bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_word_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
 
-// Built by append: g++ 12 at -O3 misreads "'" + std::string(...) as an
-// overlapping copy (-Wrestrict).
-std::string quoted(std::string_view name) {
-  std::string text(1, '\'');
-  text.append(name);
-  text += '\'';
-  return text;
-}
-
-std::string holds(std::string_view name, char c) {
-  return quoted(name) + " holds '" + std::string(1, c) + "'";
-}
-
-// The first character that is not a letter, digit or underscore, or 0.
-char odd_character(std::string_view name) {
-  for (char c : name) {
-    if (!is_word_char(c)) return c;
+// The position of the first character that is not a letter, digit or
+// underscore, or npos.
+std::size_t odd_character(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (!is_word_char(name[i])) return i;
   }
-  return 0;
+  return std::string_view::npos;
+}
+
+// "'a-b' holds '-'", the character whole when it is a UTF-8 sequence.
+std::string holds(std::string_view name, std::size_t at) {
+  return quoted(name) + " holds " + quoted(name.substr(at, utf8_character_size(name.substr(at))));
 }
 
 // The name is also the base of the output file names.
 std::string file_name_fault(std::string_view name) {
   if (name.empty()) return "the name is empty";
-  for (char c : name) {
-    if (c == '/' || c == '\\') {
-      return holds(name, c) + ": the name is the base of the output file names, not a folder";
-    }
+  std::size_t slash = name.find_first_of("/\\");
+  if (slash != std::string_view::npos) {
+    return holds(name, slash) + ": the name is the base of the output file names, not a folder";
   }
   return "";
 }
@@ -54,8 +47,8 @@ std::string vhdl_fault(std::string_view name) {
   if (!is_letter(name[0])) {
     return quoted(name) + " does not begin with a letter, as VHDL requires";
   }
-  if (char c = odd_character(name)) {
-    return holds(name, c) + ": VHDL and Verilog names consist of letters, digits and underscores";
+  if (std::size_t at = odd_character(name); at != std::string_view::npos) {
+    return holds(name, at) + ": VHDL and Verilog names consist of letters, digits and underscores";
   }
   if (name.find("__") != std::string_view::npos) {
     return quoted(name) + " holds two underscores in a row, which VHDL does not allow";
@@ -73,8 +66,8 @@ std::string verilog_fault(std::string_view name) {
   if (!is_letter(name[0]) && name[0] != '_') {
     return quoted(name) + " does not begin with a letter or an underscore, as Verilog requires";
   }
-  if (char c = odd_character(name)) {
-    return holds(name, c) + ": Verilog names consist of letters, digits and underscores";
+  if (std::size_t at = odd_character(name); at != std::string_view::npos) {
+    return holds(name, at) + ": Verilog names consist of letters, digits and underscores";
   }
   if (is_verilog_keyword(name)) return quoted(name) + " is a keyword of Verilog";
   return "";
@@ -84,8 +77,8 @@ std::string matlab_fault(std::string_view name) {
   if (!is_letter(name[0])) {
     return quoted(name) + " does not begin with a letter, as MATLAB requires";
   }
-  if (char c = odd_character(name)) {
-    return holds(name, c) + ": MATLAB function names consist of letters, digits and underscores";
+  if (std::size_t at = odd_character(name); at != std::string_view::npos) {
+    return holds(name, at) + ": MATLAB function names consist of letters, digits and underscores";
   }
   if (name.size() > kMatlabNameLength) {
     return quoted(name) + " has " + std::to_string(name.size()) +
@@ -99,8 +92,8 @@ std::string c_fault(std::string_view name) {
   if (!is_letter(name[0]) && name[0] != '_') {
     return quoted(name) + " does not begin with a letter or an underscore, as C requires";
   }
-  if (char c = odd_character(name)) {
-    return holds(name, c) + ": C identifiers consist of letters, digits and underscores";
+  if (std::size_t at = odd_character(name); at != std::string_view::npos) {
+    return holds(name, at) + ": C identifiers consist of letters, digits and underscores";
   }
   if (is_c_keyword(name)) return quoted(name) + " is a keyword of C";
   return "";

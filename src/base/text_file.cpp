@@ -45,6 +45,14 @@ TextWriter TextWriter::open_for_writing(const std::string& name) {
   return TextWriter(os::open_for_writing(name), true, nullptr, "\r\n");
 }
 
+TextWriter TextWriter::open_whole(const std::string& name) {
+  os::WholeFile whole = os::create_whole_file(name);
+  TextWriter writer(whole.file, true, nullptr, "\r\n");
+  whole.file = os::FileHandle{};
+  writer.whole_ = std::move(whole);
+  return writer;
+}
+
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : file_(other.file_),
       owns_file_(other.owns_file_),
@@ -53,14 +61,23 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
       buffer_(std::move(other.buffer_)),
       capacity_(other.capacity_),
       used_(other.used_),
-      written_(other.written_) {
+      written_(other.written_),
+      failed_(other.failed_),
+      whole_(std::move(other.whole_)) {
   other.file_ = os::FileHandle{};
   other.owns_file_ = false;
   other.capture_ = nullptr;
   other.used_ = 0;
+  other.whole_ = os::WholeFile{};
 }
 
 TextWriter::~TextWriter() {
+  if (!whole_.target.empty()) {
+    // Never closed: the run has failed, and the target stays as it was.
+    whole_.file = file_;
+    os::discard_whole_file(whole_);
+    return;
+  }
   try {
     flush();
   } catch (const FatalError&) {
@@ -132,7 +149,13 @@ void TextWriter::write_out(std::string_view bytes) {
     capture_->append(bytes);
     return;
   }
-  if (file_.is_open()) os::write(file_, bytes);
+  if (!file_.is_open() || failed_) return;
+  try {
+    os::write(file_, bytes);
+  } catch (const FatalError&) {
+    failed_ = true;
+    throw;
+  }
 }
 
 void TextWriter::close() {
@@ -140,6 +163,13 @@ void TextWriter::close() {
   // Forgotten first: after a failed close the destructor must not try again.
   os::FileHandle file = file_;
   file_ = os::FileHandle{};
+  if (!whole_.target.empty()) {
+    os::WholeFile whole = std::move(whole_);
+    whole_ = os::WholeFile{};
+    whole.file = file;
+    os::commit_whole_file(whole);
+    return;
+  }
   if (owns_file_ && file.is_open()) os::close(file);
 }
 
@@ -203,7 +233,8 @@ InputFile::InputFile(InputFile&& other) noexcept
       pos_(other.pos_),
       end_(other.end_),
       clean_end_(other.clean_end_),
-      ended_(other.ended_) {
+      ended_(other.ended_),
+      ctrl_z_ends_(other.ctrl_z_ends_) {
   other.file_ = os::FileHandle{};
   other.pos_ = other.end_ = other.clean_end_ = 0;
 }
@@ -384,7 +415,11 @@ void InputFile::read_through_line_end(std::string& line, char& line_end) {
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_) continue;  // refill and go on with the same line
-    if (buffer_[pos_] == kCtrlZ) return;
+    if (buffer_[pos_] == kCtrlZ) {
+      if (ctrl_z_ends_) return;
+      line += buffer_[pos_++];
+      continue;
+    }
     line_end = buffer_[pos_++];
     return;
   }

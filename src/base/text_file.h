@@ -55,12 +55,17 @@ class TextWriter {
   /// Creates or replaces the file `name` (relative to the working directory).
   /// Throws FatalError with the code of the refusal.
   static TextWriter open_for_writing(const std::string& name);
+  /// The output `name` written whole (os::create_whole_file): close() puts
+  /// the new file in its place; a writer that goes without close(), as when
+  /// a failure unwinds the run, removes it and leaves `name` as it was.
+  static TextWriter open_whole(const std::string& name);
 
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&&) = delete;
   TextWriter(const TextWriter&) = delete;
-  /// Writes what is buffered and closes a file; errors are ignored here,
-  /// since this runs while a fatal condition unwinds the run.
+  /// Writes what is buffered and closes a file (an output written whole is
+  /// removed instead); errors are ignored here, since this runs while a
+  /// fatal condition unwinds the run.
   ~TextWriter();
 
   void write_text(std::string_view text) {
@@ -120,9 +125,12 @@ class TextWriter {
   void write_number(long value);
   void write_number_line(long value);
 
-  /// Hands the buffer to the file or the terminal. Throws FatalError on failure.
+  /// Hands the buffer to the file or the terminal. Throws FatalError on
+  /// failure; after one, nothing more is written, so that a console whose
+  /// reader has gone gets no further try.
   void flush();
-  /// Flushes and ends the use of the file. Throws FatalError on failure.
+  /// Flushes and ends the use of the file; an output written whole takes the
+  /// place of its target now. Throws FatalError on failure.
   void close();
   /// True for a console that is a terminal (only then is it cleared).
   bool is_terminal() const;
@@ -154,6 +162,9 @@ class TextWriter {
   std::size_t capacity_ = kBufferSize;
   std::size_t used_ = 0;
   std::size_t written_ = 0;  // the bytes handed on by make_room
+  bool failed_ = false;      // a write has failed: nothing more goes out
+  /// The names of an output written whole; its file is file_.
+  os::WholeFile whole_;
 };
 
 /// Buffered reader of a file opened for reading. Lines are handed out as
@@ -178,10 +189,15 @@ class InputFile {
   /// The buffer grows beyond this only for a record that does not fit.
   static constexpr std::size_t kBufferSize = 1 << 16;
 
-  /// True when no byte is left, or when the next byte is Ctrl-Z.
+  /// From now on a Ctrl-Z is a byte like any other for at_end, read_char
+  /// and read_through_line_end: for the files that a Ctrl-Z does not end.
+  void keep_ctrl_z() { ctrl_z_ends_ = false; }
+
+  /// True when no byte is left, or when the next byte is a Ctrl-Z that ends
+  /// the text.
   bool at_end() {
     if (pos_ == end_ && !read_more()) return true;
-    return buffer_[pos_] == kCtrlZ;
+    return ctrl_z_ends_ && buffer_[pos_] == kCtrlZ;
   }
   /// The next byte. Throws kInputPastEndOfFile when at_end().
   char read_char() {
@@ -213,7 +229,8 @@ class InputFile {
   /// kInputPastEndOfFile when nothing at all is left for one of them.
   void read_lines(std::span<std::string_view> lines, std::size_t skip);
   /// The bytes up to the first CR or LF, which is consumed and given in
-  /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
+  /// `line_end`; or up to the end or a Ctrl-Z that ends the text, with
+  /// `line_end` 0. NUL bytes
   /// are kept. Throws kInputPastEndOfFile when at_end().
   void read_through_line_end(std::string& line, char& line_end);
   void close();
@@ -274,6 +291,7 @@ class InputFile {
   /// per buffer, not once per line.
   std::size_t clean_end_ = 0;
   bool ended_ = false;  // the system has reported the end of the file
+  bool ctrl_z_ends_ = true;
 };
 
 }  // namespace vorel2

@@ -88,7 +88,7 @@ TEST(ProgramName, CheckedByTheLanguagesOfTheFormatsWritten) {
       {"a23456789012345678901234567890123456789012345678901234567890123", "m", "", ""},
       {"a234567890123456789012345678901234567890123456789012345678901234", "m",
        "the MATLAB function",
-       "'a234567890123456789012345678901234567890123456789012345678901234' has 64 characters: a "
+       "'a234567890123456789012345678901234567890...' has 64 characters: a "
        "MATLAB function name has at most 63"},
       // C: a letter or an underscore first, no keyword, case-sensitively.
       {"loop", "h", "", ""},
@@ -101,6 +101,14 @@ TEST(ProgramName, CheckedByTheLanguagesOfTheFormatsWritten) {
       {"uart-tx", "h", "the C array",
        "'uart-tx' holds '-': C identifiers consist of letters, digits and underscores"},
       {"uart-tx", "mif,mem,memb,ihex,bin", "", ""},
+      {"pr\xC3\xB6g", "vhd,v", "the HDL entity and module",
+       "'pr\xC3\xB6g' holds '\xC3\xB6': VHDL and Verilog names consist of letters, digits and "
+       "underscores"},
+      {"two.dots", "vhd,v", "the HDL entity and module",
+       "'two.dots' holds '.': VHDL and Verilog names consist of letters, digits and underscores"},
+      {"XOR", "vhd", "the VHDL entity",
+       "'XOR' is a reserved word of VHDL (which ignores letter case)"},
+      {"always", "v", "the Verilog module", "'always' is a keyword of Verilog"},
   };
   for (const Case& c : cases) {
     NameFault fault = program_name_fault(c.name, formats(c.formats));

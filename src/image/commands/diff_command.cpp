@@ -26,7 +26,7 @@ ProgramMemory read_side(const ParsedArguments& parsed, std::size_t which) {
 }  // namespace
 
 int diff_command(const std::vector<std::string>& arguments, ToolContext& context) {
-  ParsedArguments parsed = parse_arguments(arguments, {{"from", 0, true}});
+  ParsedArguments parsed = parse_subcommand(arguments, {{"from", 0, true}});
   require_operands(parsed, 2, "diff A B");
   ProgramMemory a = read_side(parsed, 0);
   ProgramMemory b = read_side(parsed, 1);
