@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "asm/diagnostic_collector.h"
+#include "asm/pending_outputs.h"
 #include "asm/program_survey.h"
 #include "assembler/run_assembler.h"
 #include "listing/pass5_reformat_source.h"
@@ -94,6 +95,7 @@ class AsmRun {
     run_.template_dir = options.template_dir;
     run_.all_errors = true;
     run_.observer = &collector_;
+    run_.open_output = [this](const std::string& name) { return pending_.open(name); };
     run_.names =
         OutputNames{output(OutputFormat::log), output(OutputFormat::coe), output(OutputFormat::vhd),
                     output(OutputFormat::v),   output(OutputFormat::m),   output(OutputFormat::fmt),
@@ -147,6 +149,8 @@ class AsmRun {
     write_reformatted_source(run_);
     write_assembler_log(run_);
     write_selected_memory_definitions();
+    // Only a run that has written everything puts its outputs in place.
+    pending_.commit();
     run_.console.write_line("");
     run_.console.write_line("VOREL2 successful.");
     finish_run(run_, true);
@@ -218,7 +222,7 @@ class AsmRun {
   // The formats beyond the passes' come from the writers of vorel2-image
   // convert, so that both programs write the same bytes.
   void write_image_file(OutputFormat format) {
-    TextWriter out = TextWriter::open_for_writing(output(format));
+    TextWriter out = pending_.open(output(format));
     write_plain_image(run_.memory, *format_named(format_name(format)), options_.name, out);
     out.close();
   }
@@ -263,6 +267,8 @@ class AsmRun {
   }
 
   const AssembleOptions& options_;
+  // Before the run state, whose writers write into its files.
+  PendingOutputs pending_;
   std::string captured_;
   TextWriter console_;
   RunState run_;

@@ -43,7 +43,7 @@ void write_assembler_log(RunState& run) {
   write_pass_heading(run.console,
                      "PASS 6 - Writing assembler log file '" + run.names.log_name + "'.");
   InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
-  TextWriter log = TextWriter::open_for_writing(run.names.log_name);
+  TextWriter log = run.output_file(run.names.log_name);
   write_header(run, log);
   StatementView s;
   do {

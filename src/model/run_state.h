@@ -4,16 +4,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "base/text_file.h"
+#include "base/vorel2_version.h"
 #include "isa/program_memory.h"
 #include "model/check_observer.h"
-#include "base/text_file.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"
 #include "model/register_name_table.h"
-#include "base/vorel2_version.h"
 
 namespace vorel2 {
 
@@ -65,6 +66,14 @@ struct RunState {
   /// In all-errors mode, the error flag of the statements before the one
   /// being checked, while error_found tells about this statement alone.
   bool earlier_errors = false;
+  /// Opens an output of passes 5 to 11 by its name; unset, the output is
+  /// created or replaced at once (vorel2-asm writes them all whole).
+  std::function<TextWriter(const std::string& name)> open_output;
+
+  /// An output of passes 5 to 11, opened by open_output.
+  TextWriter output_file(const std::string& name) const {
+    return open_output ? open_output(name) : TextWriter::open_for_writing(name);
+  }
 
   /// The path of a pass file or listing.
   std::string work_file(std::string_view name) const { return in_folder(work_dir, name); }

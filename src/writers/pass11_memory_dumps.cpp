@@ -15,8 +15,8 @@ void write_dec_dump(const ProgramMemory& memory, TextWriter& out) {
 void write_memory_dumps(const RunState& run) {
   write_pass_heading(run.console, "PASS 11 - Writing memory definition files '" +
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
-  TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);
-  TextWriter dec = TextWriter::open_for_writing(run.names.dec_name);
+  TextWriter hex = run.output_file(run.names.hex_name);
+  TextWriter dec = run.output_file(run.names.dec_name);
   // Both dumps together stay well inside one write buffer each, so writing
   // one after the other makes the same writes as interleaving them would.
   write_hex_dump(run.memory, hex);
