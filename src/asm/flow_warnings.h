@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "asm/assembly.h"
-#include "asm/statement_places.h"
 #include "isa/program_memory.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 

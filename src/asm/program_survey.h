@@ -1,13 +1,15 @@
 // The warnings of vorel2-asm, found once the program is resolved: from the
-// records of pass 4, which carry every operand beside its value, read in step
-// with the statements' places.
+// statements of pass 4, which carry every operand beside its value and the
+// places of their parts.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "asm/assembly.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 
@@ -20,10 +22,23 @@ struct ProgramSurvey {
   int last_address = -1;
 };
 
-/// Looks over the resolved program. `pass4_path` and `places_path` are the
-/// pass file of pass 4 and the places of the statements; `stack_depth` is
-/// the depth of the call stack that the calls must fit in.
-ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
-                             WarningSet enabled, std::size_t stack_depth = 31);
+/// Looks over the resolved program, statement by statement as pass 4 hands
+/// them on; memory holds the definitions, not the statements.
+class ProgramAnalysis {
+ public:
+  /// `stack_depth` is the depth of the call stack that the calls must fit in.
+  explicit ProgramAnalysis(WarningSet enabled, std::size_t stack_depth = 31);
+  ~ProgramAnalysis();
+  ProgramAnalysis(const ProgramAnalysis&) = delete;
+  ProgramAnalysis& operator=(const ProgramAnalysis&) = delete;
+
+  void take(const CheckedStatement& statement);
+  /// The survey of the statements taken.
+  ProgramSurvey finish();
+
+ private:
+  class Analysis;
+  std::unique_ptr<Analysis> analysis_;
+};
 
 }  // namespace vorel2
