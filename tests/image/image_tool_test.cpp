@@ -368,5 +368,27 @@ TEST_F(ImageTool, HelpAndVersion) {
   EXPECT_EQ(0u, help.out.find("Usage: vorel2-image COMMAND ARGUMENT...\n"));
 }
 
+// Each command's --help shows its own usage, wherever it stands among the
+// command's arguments, and reads no image; after "--" it is an operand.
+TEST_F(ImageTool, EachCommandHasItsOwnHelp) {
+  const std::vector<std::vector<std::string>> asks = {
+      {"convert", "--help"},
+      {"convert", "missing.hex", "out.mif", "--help"},
+      {"disasm", "--help"},
+      {"info", "missing.hex", "--help", "--json"},
+      {"diff", "--help"},
+  };
+  for (const std::vector<std::string>& args : asks) {
+    ToolRun help = run(args);
+    EXPECT_EQ(0, help.status) << args[0];
+    EXPECT_EQ(0u, help.out.find("Usage: vorel2-image " + args[0] + " ")) << args[0];
+    EXPECT_NE(std::string::npos, help.out.find("  --help ")) << args[0];
+    EXPECT_EQ("", help.errors) << args[0];
+  }
+  ToolRun operand = run({"info", "--", "--help"});
+  EXPECT_EQ(1, operand.status);
+  EXPECT_EQ("", operand.out);
+}
+
 }  // namespace
 }  // namespace vorel2
