@@ -129,6 +129,38 @@ const std::vector<Resolved> kEveryWarning = {
     {"", "RETURN", "C", "C", "", ""},                  // 005: unreachable, fall-through
 };
 
+// Which programs need the interrupt vector, and where control runs on.
+TEST_F(WarningsTest, InterruptVectorAndFallThrough) {
+  const struct {
+    const char* what;
+    std::vector<Resolved> program;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"RETURNI ENABLE enables interrupts too",
+       {{"", "JUMP", "000", "000", "", ""}, {"", "RETURNI", "ENABLE", "ENABLE", "", ""}},
+       {"2:10 instruction can never be reached",
+        "2:10 interrupts are enabled, but address 3FF, where an interrupt goes, holds no "
+        "instruction"}},
+      {"DISABLE INTERRUPT does not",
+       {{"", "DISABLE", "INTERRUPT", "INTERRUPT", "", ""}, {"", "JUMP", "000", "000", "", ""}},
+       {}},
+      {"a vector at 3FF, which runs on to 000",
+       {{"", "ENABLE", "INTERRUPT", "INTERRUPT", "", ""},
+        {"", "JUMP", "000", "000", "", ""},
+        {"", "ADDRESS", "3FF", "3FF", "", ""},
+        {"", "ADD", "s00", "s00", "01", "01"}},
+       {}},
+      {"a conditional RETURN before an ADDRESS gap",
+       {{"", "RETURN", "Z", "Z", "", ""},
+        {"", "ADDRESS", "005", "005", "", ""},
+        {"", "JUMP", "000", "000", "", ""}},
+       {"1:10 control runs on from here into address 001, which holds no statement"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(texts(warnings(c.program)), c.found) << c.what;
+  }
+}
+
 TEST_F(WarningsTest, EachWarningIsTurnedOffByItself) {
   std::vector<Diagnostic> all = warnings(kEveryWarning, WarningSet::all(), 1);
   ASSERT_EQ(all.size(), kAllWarnings.size());
