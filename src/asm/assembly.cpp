@@ -92,19 +92,18 @@ class DiagnosticsObserver : public RunObserver {
 
   void statement_error(const StatementError& error) override { emit(diagnostic_of(error)); }
   void statement_resolved(const CheckedStatement& statement) override { survey_.take(statement); }
-  bool checks_passed() override {
+  void checks_passed() override {
     summary_ = survey_.finish();
-    bool clean = true;
     for (Diagnostic warning : summary_.warnings) {
       if (options_.warning_errors.contains(warning.warning)) {
         warning.severity = Severity::error;
         warning.warning_as_error = true;
-        clean = false;
+        accepted_ = false;
       }
       emit(warning);
     }
-    return clean;
   }
+  bool program_accepted() override { return accepted_; }
 
   const ProgramSurvey& summary() const { return summary_; }
 
@@ -116,6 +115,8 @@ class DiagnosticsObserver : public RunObserver {
   const AssembleOptions& options_;
   ProgramAnalysis survey_;
   ProgramSurvey summary_;
+  // No warning that counts as an error.
+  bool accepted_ = true;
 };
 
 // One vorel2-asm run of the passes on one source.

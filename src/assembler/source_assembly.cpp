@@ -27,8 +27,11 @@ class ErrorList : public RunObserver {
   void statement_resolved(const CheckedStatement& statement) override {
     if (request_.observer != nullptr) request_.observer->statement_resolved(statement);
   }
-  bool checks_passed() override {
-    return request_.observer == nullptr || request_.observer->checks_passed();
+  void checks_passed() override {
+    if (request_.observer != nullptr) request_.observer->checks_passed();
+  }
+  bool program_accepted() override {
+    return request_.observer == nullptr || request_.observer->program_accepted();
   }
 
  private:

@@ -203,10 +203,11 @@ class RunObserver {
   virtual void statement_error(const StatementError&) {}
   /// A statement that pass 4 has resolved (also one with an error of pass 4).
   virtual void statement_resolved(const CheckedStatement&) {}
-  /// Passes 2 to 4 found no error; the outputs are written next, unless
-  /// the observer returns false: its own checks of the program failed the
-  /// run, which then writes no output.
-  virtual bool checks_passed() { return true; }
+  /// Passes 2 to 4 found no error; the outputs are written next.
+  virtual void checks_passed() {}
+  /// Asked right after checks_passed(): false when the observer's own checks
+  /// of the program fail the run, which then writes no output.
+  virtual bool program_accepted() { return true; }
 };
 
 }  // namespace vorel2
