@@ -1,7 +1,6 @@
 #include "asm/program_name.h"
 
-#include <filesystem>
-
+#include "os/paths.h"
 #include "tools/c_matlab_keywords.h"
 #include "tools/hdl_keywords.h"
 #include "tools/text_quoting.h"
@@ -102,7 +101,7 @@ std::string c_fault(std::string_view name) {
 }  // namespace
 
 std::string default_program_name(const std::string& source_path) {
-  return std::filesystem::path(source_path).stem().string();
+  return os::file_stem(source_path);
 }
 
 NameFault program_name_fault(std::string_view name, const FormatSet& formats) {

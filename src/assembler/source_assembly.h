@@ -15,7 +15,7 @@
 // no output, no PassFile and no listing, and removes nothing. Memory stays
 // flat in the number of source lines: the passes hand their statements on
 // one at a time and sweep the source again where a pass needs the whole of
-// an earlier one (see driver/pass_sequence.h).
+// an earlier one (see assembler/pass_sequence.h).
 //
 // What the caller is told, and when:
 // - RunObserver::statement_error: every statement error, as soon as its pass

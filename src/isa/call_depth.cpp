@@ -18,8 +18,8 @@ struct Flow {
 Flow flow_of(std::size_t address, std::uint32_t word) {
   Flow flow;
   std::optional<DecodedWord> d = decode_word(word);
-  if (d && d->instruction->flow == ControlFlow::kJump) flow.next.push_back(d->address);
-  if (d && d->instruction->flow == ControlFlow::kCall) flow.call = d->address;
+  if (d && control_flow(*d->instruction) == ControlFlow::kJump) flow.next.push_back(d->address);
+  if (d && control_flow(*d->instruction) == ControlFlow::kCall) flow.call = d->address;
   bool falls_through = !d || runs_on(*d);
   if (falls_through && address + 1 < kWords) flow.next.push_back(address + 1);
   return flow;

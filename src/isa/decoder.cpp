@@ -71,10 +71,10 @@ std::string register_name(std::uint8_t number) {
 }  // namespace
 
 bool runs_on(const DecodedWord& decoded) {
-  switch (decoded.instruction->flow) {
+  switch (control_flow(*decoded.instruction)) {
     case ControlFlow::kJump:
     case ControlFlow::kReturn: return decoded.conditional;
-    case ControlFlow::kReturnInterrupt: return false;
+    case ControlFlow::kReturnFromInterrupt: return false;
     default: return true;
   }
 }
