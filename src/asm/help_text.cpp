@@ -11,9 +11,10 @@ Each SOURCE is assembled on its own; its path is taken as given.
                             folder; made when missing)
   -T DIR                    read the templates ROM_form.coe, ROM_form.vhd and
                             ROM_form.v from DIR
-      --name NAME           the VHDL entity and Verilog module name and the
-                            base of the output names (default: the source's
-                            file name without folders and extension)
+      --name NAME           the name of the VHDL entity, the Verilog module,
+                            the MATLAB function and the C array, and the base
+                            of the output names (default: the source's file
+                            name without folders and extension)
       --formats LIST        write only these outputs, a comma-separated subset
                             of hex,dec,coe,vhd,v,m,fmt,log (default: these
                             eight) and mif,mem,memb,ihex,bin,h (as
