@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "asm/pending_outputs.h"
+#include "asm/program_map.h"
 #include "asm/program_survey.h"
 #include "assembler/source_assembly.h"
 #include "os/paths.h"
@@ -146,6 +147,7 @@ class Assembly {
         request.old_files.push_back(*file);
       }
     }
+    if (!options_.map_path.empty()) request.old_files.push_back(options_.map_path);
     request.console = options_.console;
     request.observer = &observer_;
     request.keep_errors = false;
@@ -153,7 +155,7 @@ class Assembly {
     AssemblyResult result = assemble_source(request);
     if (result.succeeded) result.fatal = write_image_files(result.memory);
     if (result.fatal) report_fatal(*result.fatal);
-    if (result.fatal || !result.succeeded) return {};
+    if (result.fatal || !result.succeeded || !write_map(result) || !commit_outputs()) return {};
     const ProgramSurvey& survey = observer_.summary();
     return {true, survey.instruction_count, survey.last_address, result.memory,
             std::move(result.map)};
@@ -166,6 +168,23 @@ class Assembly {
     if (!options_.formats.contains(format)) return "";
     return in_folder(options_.output_dir, options_.name + "." + std::string(format_name(format)));
   }
+  bool write_map(const AssemblyResult& result) {
+    if (options_.map_path.empty()) return true;
+    try {
+      TextWriter map = pending_.open(options_.map_path);
+      map.write_text(
+          program_map_json(result.map, result.memory, options_.name, options_.source_path));
+      map.close();
+      return true;
+    } catch (const FatalError& error) {
+      Diagnostic diagnostic;
+      diagnostic.text =
+          "cannot write the map '" + options_.map_path + "': " + reason_of(error.code);
+      if (options_.diagnostics) options_.diagnostics(diagnostic);
+      return false;
+    }
+  }
+
   std::string work_file(const std::string& name) const {
     return in_folder(options_.work_dir, name);
   }
@@ -214,8 +233,7 @@ class Assembly {
   }
 
   // The formats beyond the passes' come from the writers of vorel2-image
-  // convert, so that both programs write the same bytes. Then, the whole run
-  // having succeeded, every output takes its place.
+  // convert, so that both programs write the same bytes.
   std::optional<FatalReport> write_image_files(const ProgramMemory& memory) {
     try {
       for (OutputFormat format : kAllOutputFormats) {
@@ -224,16 +242,30 @@ class Assembly {
         write_plain_image(memory, *format_named(format_name(format)), options_.name, out);
         out.close();
       }
-      pending_.commit();
     } catch (const FatalError& error) {
-      FatalReport fatal;
-      fatal.code = error.code;
-      fatal.file = error.file;
-      fatal.stage = FileStage::kCleanup;
-      fatal.report = error.report;
-      return fatal;
+      return report_of(error);
     }
     return std::nullopt;
+  }
+
+  // The whole run has succeeded: every output takes its place.
+  bool commit_outputs() {
+    try {
+      pending_.commit();
+      return true;
+    } catch (const FatalError& error) {
+      report_fatal(report_of(error));
+      return false;
+    }
+  }
+
+  static FatalReport report_of(const FatalError& error) {
+    FatalReport fatal;
+    fatal.code = error.code;
+    fatal.file = error.file;
+    fatal.stage = FileStage::kCleanup;
+    fatal.report = error.report;
+    return fatal;
   }
 
   const AssembleOptions& options_;

@@ -55,6 +55,9 @@ struct AssembleOptions {
   /// and labels.txt; empty for none: the passes then run in memory alone.
   std::string work_dir;
   FormatSet formats = FormatSet::pass_outputs();
+  /// Where to write the program's map as JSON after a successful run; empty
+  /// for none. A map of an earlier run is removed first.
+  std::string map_path;
   WarningSet warnings = WarningSet::all();
   /// The warnings among them that are errors: one of them fails the run
   /// before any output is written.

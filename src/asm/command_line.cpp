@@ -9,11 +9,11 @@ namespace {
 
 const std::vector<OptionRule>& asm_options() {
   static const std::vector<OptionRule> rules = {
-      {"help", 0, false},    {"version", 0, false},           {"keep-intermediate", 0, false},
-      {"quiet", 'q', false}, {"verbose", 'v', false},         {"name", 0, true},
-      {"formats", 0, true},  {"diagnostics-format", 0, true}, {"", 'o', true},
-      {"", 'T', true},       {"", 'W', true, true},           {"", 'w', false},
-      {"stack", 0, true},    {"check-name", 0, false},
+      {"help", 0, false},    {"version", 0, false},   {"keep-intermediate", 0, false},
+      {"quiet", 'q', false}, {"verbose", 'v', false}, {"name", 0, true},
+      {"formats", 0, true},  {"map", 0, true},        {"diagnostics-format", 0, true},
+      {"", 'o', true},       {"", 'T', true},         {"", 'W', true, true},
+      {"", 'w', false},      {"stack", 0, true},      {"check-name", 0, false},
   };
   return rules;
 }
@@ -49,6 +49,7 @@ class Reader {
     if (key == "quiet") result_.verbosity = Verbosity::quiet;
     if (key == "verbose") result_.verbosity = Verbosity::verbose;
     if (key == "name") result_.name = value;
+    if (key == "map") result_.map_path = value;
     if (key == "formats") take_formats(value);
     if (key == "diagnostics-format") take_diagnostics_format(value);
     if (key == "o") result_.output_dir = value;
@@ -109,6 +110,8 @@ class Reader {
       error_ = "no source given";
     } else if (result_.name && result_.sources.size() > 1) {
       error_ = "--name can only be used with one source";
+    } else if (result_.map_path && result_.sources.size() > 1) {
+      error_ = "--map can only be used with one source";
     }
   }
 

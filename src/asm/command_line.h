@@ -21,6 +21,8 @@ struct CommandLine {
   std::string output_dir = ".";
   std::optional<std::string> template_dir;
   std::optional<std::string> name;
+  /// --map FILE: the program's map as JSON.
+  std::optional<std::string> map_path;
   FormatSet formats = FormatSet::pass_outputs();
   bool keep_intermediate = false;
   /// -q and -v: the last one given counts.

@@ -21,6 +21,9 @@ Each SOURCE is assembled on its own; its path is taken as given.
                             vorel2-image writes them); without coe, vhd and
                             v no template is read
       --keep-intermediate   keep the pass files in DIR/NAME.work/
+      --map FILE            write a map of the program to FILE as JSON: every
+                            address with its code, line and statement, every
+                            label, constant and register name
       --check-name          only check each program's name for the formats,
                             as a build does when it is configured; nothing
                             is read or written

@@ -97,6 +97,7 @@ class SourceRun {
     options.output_dir = command_line_.output_dir;
     options.template_dir = templates;
     options.formats = command_line_.formats;
+    if (command_line_.map_path) options.map_path = *command_line_.map_path;
     options.warnings = command_line_.warnings;
     options.warning_errors = command_line_.warning_errors;
     options.stack_depth = command_line_.stack_depth;

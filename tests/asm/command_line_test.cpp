@@ -184,6 +184,7 @@ TEST(CommandLine, UsageErrors) {
       {{"--stack", "65536", "a"}, "invalid stack depth '65536' (1 to 65535)"},
       {{"--stack=3x", "a"}, "invalid stack depth '3x' (1 to 65535)"},
       {{"--name=x", "a", "b"}, "--name can only be used with one source"},
+      {{"--map", "m.json", "a", "b"}, "--map can only be used with one source"},
       {{"-"}, "reading a source from standard input is not supported"},
   };
   for (const Case& c : cases) {

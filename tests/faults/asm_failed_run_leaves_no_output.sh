@@ -3,7 +3,7 @@
 # written under a temporary name beside it and put in place only when the
 # whole run has succeeded, so a template fault in pass 8 or 9, or an output
 # that cannot be written, leaves neither the outputs of the passes before it
-# (.fmt, .log, .coe) nor a temporary file, and the outputs of an earlier run
+# (.fmt, .log, .coe), nor the map, nor a temporary file, and the outputs of an earlier run
 # are gone as well. A run that succeeds leaves exactly its outputs.
 #   asm_failed_run_leaves_no_output.sh <vorel2-asm> <repo-root>
 source "$(dirname "$0")/lib.sh"
@@ -25,7 +25,7 @@ for template in ROM_form.vhd ROM_form.v; do
   cp "$ROOT/examples/blink.dvl" .
   "$VOREL2" -q -o out -T . blink.dvl || fail "blink.dvl was not assembled"
   printf '{bad_tag}\n' >> "$template"
-  if "$VOREL2" -q -o out -T . blink.dvl 2> err.txt; then
+  if "$VOREL2" -q -o out -T . --map out/blink.json blink.dvl 2> err.txt; then
     fail "a run with a bad tag in $template succeeded"
   fi
   grep -q "error: " err.txt || fail "no error for the bad tag in $template: $(cat err.txt)"
@@ -47,7 +47,7 @@ fresh_dir
 printf 'start: LOAD s00, 01\n       JUMP start\nspare: RETURN\n' > warned.dvl
 "$VOREL2" -q -o out --formats=hex,fmt,log warned.dvl 2> /dev/null ||
   fail "warned.dvl was not assembled without -Werror"
-if "$VOREL2" -q -Werror -o out --formats=hex,fmt,log warned.dvl 2> /dev/null; then
+if "$VOREL2" -q -Werror -o out --formats=hex,fmt,log --map out/warned.json warned.dvl 2> /dev/null; then
   fail "-Werror let a warning pass"
 fi
 [[ -z $(listing out) ]] || fail "a run failed by -Werror left: $(listing out)"

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "isa/call_depth.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "isa/call_depth.h"
 #include "random_images.h"
 #include "temp_folder.h"
 
@@ -372,10 +372,8 @@ TEST_F(ImageTool, HelpAndVersion) {
 // command's arguments, and reads no image; after "--" it is an operand.
 TEST_F(ImageTool, EachCommandHasItsOwnHelp) {
   const std::vector<std::vector<std::string>> asks = {
-      {"convert", "--help"},
-      {"convert", "missing.hex", "out.mif", "--help"},
-      {"disasm", "--help"},
-      {"info", "missing.hex", "--help", "--json"},
+      {"convert", "--help"}, {"convert", "missing.hex", "out.mif", "--help"},
+      {"disasm", "--help"},  {"info", "missing.hex", "--help", "--json"},
       {"diff", "--help"},
   };
   for (const std::vector<std::string>& args : asks) {
