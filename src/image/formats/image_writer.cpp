@@ -1,7 +1,7 @@
 #include "image/formats/image_writer.h"
 
-#include "os/paths.h"
 #include "image/formats/image_error.h"
+#include "os/paths.h"
 #include "tools/format_writers.h"
 #include "writers/pass7_coefficient_file.h"
 #include "writers/pass8_9_hdl_definitions.h"
