@@ -16,7 +16,14 @@ constexpr const char* kConstantRange = "a constant is 00 to FF";
 constexpr const char* kPortRange = "a port is 00 to FF";
 constexpr const char* kAddressRange = "an address is 000 to 3FF";
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) {
+  std::string text;
+  text.reserve(word.size() + 2);
+  text.push_back('\'');
+  text.append(word);
+  text.push_back('\'');
+  return text;
+}
 
 // vorel2's reports keep the misspellings users know; vorel2-asm's do not.
 std::string mended(std::string text) {
