@@ -7,7 +7,7 @@ include(CMakePackageConfigHelpers)
 set(VOREL2_INSTALL_TEMPLATEDIR ${CMAKE_INSTALL_DATADIR}/vorel2/templates)
 set(VOREL2_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorel2)
 
-install(TARGETS vorel2 vorel2-asm vorel2-image vorel2-sim EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vorel2 vorel2-asm vorel2-image vorel2-sim vorel2-lsp EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT vorel2Targets NAMESPACE vorel2:: DESTINATION ${VOREL2_INSTALL_CMAKEDIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vorel2Config.cmake.in

@@ -65,6 +65,7 @@ FileHandle open_file(const std::string& name, int flags) {
 
 }  // namespace
 
+FileHandle standard_input() { return FileHandle{STDIN_FILENO}; }
 FileHandle standard_output() { return FileHandle{STDOUT_FILENO}; }
 FileHandle standard_error() { return FileHandle{STDERR_FILENO}; }
 
