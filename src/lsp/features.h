@@ -21,7 +21,8 @@ Json rename(const DocumentView& view, const Json& params, const std::string& uri
             const TrialRun& trial);
 Json completion(const DocumentView& view, const Json& params);
 Json document_symbols(const DocumentView& view);
-Json semantic_tokens(const DocumentView& view);
+/// The result as JSON text: {"data": [...]}.
+std::string semantic_tokens(const DocumentView& view);
 Json formatting(const DocumentView& view);
 Json inlay_hints(const DocumentView& view, const Json& params);
 Json folding_ranges(const DocumentView& view);

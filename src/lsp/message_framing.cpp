@@ -43,6 +43,8 @@ bool MessageReader::fill() {
   if (position_ > 0) {
     buffer_.erase(0, position_);
     position_ = 0;
+    // The room a large body needed goes back once the body is taken.
+    if (buffer_.empty() && buffer_.capacity() > 4 * kChunk) std::string().swap(buffer_);
   }
   std::size_t old_size = buffer_.size();
   buffer_.resize(old_size + kChunk);
@@ -100,6 +102,11 @@ bool MessageReader::skip_bytes(std::size_t length) {
 
 Frame MessageReader::next() {
   Frame frame;
+  if (skip_ > 0) {
+    std::size_t length = skip_;
+    skip_ = 0;
+    if (!skip_bytes(length)) return frame;
+  }
   std::optional<std::size_t> length;
   std::string fault;
   std::size_t lines = 0;
@@ -138,27 +145,30 @@ Frame MessageReader::next() {
     }
   }
   if (!length && fault.empty()) fault = "the header has no Content-Length";
-  if (length && *length > limits_.body) {
-    if (fault.empty())
-      fault = "the body is longer than the limit of " + std::to_string(limits_.body) + " bytes";
-    if (!skip_bytes(*length)) return frame;
-  } else if (length && fault.empty()) {
+  if (length && *length > limits_.body && fault.empty()) {
+    fault = "the body is longer than the limit of " + std::to_string(limits_.body) + " bytes";
+  }
+  if (length && fault.empty()) {
     if (!read_body(*length, frame.body)) {
       frame.body.clear();
       return frame;
     }
     frame.kind = Frame::Kind::kMessage;
     return frame;
-  } else if (length) {
-    if (!skip_bytes(*length)) return frame;
   }
+  // A faulty header that still tells the length: its body goes unread.
+  if (length) skip_ = *length;
   frame.kind = Frame::Kind::kMalformed;
   frame.fault = fault;
   return frame;
 }
 
+std::string frame_header(std::size_t length) {
+  return "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
 std::string frame_message(std::string_view body) {
-  std::string framed = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  std::string framed = frame_header(body.size());
   framed.append(body);
   return framed;
 }

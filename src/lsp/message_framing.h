@@ -56,8 +56,13 @@ class MessageReader {
   std::string buffer_;
   std::size_t position_ = 0;
   bool ended_ = false;
+  // The bytes of a body too large to keep, skipped when the next frame is
+  // asked for, so that the fault is answered before they have arrived.
+  std::size_t skip_ = 0;
 };
 
+/// The header of a message of `length` bytes, written before its body.
+std::string frame_header(std::size_t length);
 /// One message framed for writing: its header and its body.
 std::string frame_message(std::string_view body);
 

@@ -1,7 +1,5 @@
 // Semantic tokens: every word of every statement by what it is, with the
 // definition of a name marked as its declaration.
-#include <algorithm>
-
 #include "lsp/cursor.h"
 #include "lsp/features.h"
 
@@ -12,12 +10,10 @@ enum TokenType { kKeyword, kMacro, kVariable, kEnumMember, kFunction, kEnum, kNu
 constexpr unsigned kDeclaration = 1u << 0;
 constexpr unsigned kDefaultLibrary = 1u << 1;
 
-struct Token {
-  int line, start, length;
-  TokenType type;
-  unsigned modifiers;
-};
-
+// The tokens are added in the order of the text (the fields of a statement
+// stand in that order), so each is encoded at once, relative to the one
+// before it, straight into the result's JSON text: a large document has
+// millions of these numbers, which as JSON values would take 16 bytes each.
 class TokenList {
  public:
   explicit TokenList(const DocumentView& view) : view_(view) {}
@@ -25,32 +21,27 @@ class TokenList {
   void add(int line, WordPlace place, TokenType type, unsigned modifiers = 0) {
     if (place.column == 0 || place.width == 0) return;
     Range range = view_.range_of(line, place);
-    tokens_.push_back({line, range.start.character, range.end.character - range.start.character,
-                       type, modifiers});
+    int start = range.start.character;
+    put(line - line_);
+    put(line == line_ ? start - start_ : start);
+    put(range.end.character - start);
+    put(static_cast<int>(type));
+    put(static_cast<int>(modifiers));
+    line_ = line;
+    start_ = start;
   }
 
-  // Relative to the token before, five numbers each.
-  Json encode() {
-    std::sort(tokens_.begin(), tokens_.end(), [](const Token& a, const Token& b) {
-      return std::tie(a.line, a.start) < std::tie(b.line, b.start);
-    });
-    Json data = Json::array();
-    int line = 0, start = 0;
-    for (const Token& t : tokens_) {
-      data.push_back(t.line - line);
-      data.push_back(t.line == line ? t.start - start : t.start);
-      data.push_back(t.length);
-      data.push_back(static_cast<int>(t.type));
-      data.push_back(t.modifiers);
-      line = t.line;
-      start = t.start;
-    }
-    return data;
-  }
+  std::string take() { return "{\"data\":[" + std::move(text_) + "]}"; }
 
  private:
+  void put(int number) {
+    if (!text_.empty()) text_ += ',';
+    text_ += std::to_string(number);
+  }
+
   const DocumentView& view_;
-  std::vector<Token> tokens_;
+  std::string text_;
+  int line_ = 0, start_ = 0;
 };
 
 bool is_definition(const SourceScan& scan, const Statement& s, const Operand& operand) {
@@ -88,7 +79,7 @@ Json semantic_token_legend() {
           {"tokenModifiers", {"declaration", "defaultLibrary"}}};
 }
 
-Json semantic_tokens(const DocumentView& view) {
+std::string semantic_tokens(const DocumentView& view) {
   TokenList tokens(view);
   const SourceScan& scan = view.analysis.scan;
   for (const Statement& s : scan.statements) {
@@ -105,7 +96,7 @@ Json semantic_tokens(const DocumentView& view) {
                  kComment);
     }
   }
-  return {{"data", tokens.encode()}};
+  return tokens.take();
 }
 
 }  // namespace vorel2::lsp

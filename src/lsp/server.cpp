@@ -34,8 +34,13 @@ Json capabilities(PositionEncoding encoding) {
 Server::Server(Send send, Cancelled cancelled)
     : send_(std::move(send)), cancelled_(std::move(cancelled)) {}
 
+void Server::send(const Json& message) {
+  // Bytes that are no UTF-8 (from a document) become U+FFFD.
+  send_(message.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 void Server::send_error(const Json& id, int code, const std::string& message) {
-  send_({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+  send({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
 }
 
 void Server::receive(const Frame& frame) {
@@ -69,7 +74,9 @@ void Server::handle(const Json& message) {
     return;
   }
   if (method == message.end()) return;  // a response to the server: it sends no requests
-  Json params = message.value("params", Json::object());
+  // An absent or null params is an empty one.
+  Json params = message.value("params", Json());
+  if (params.is_null()) params = Json::object();
   if (!params.is_object() && !params.is_array()) {
     if (has_id) send_error(*id, error_code::kInvalidRequest, "params must be an object or array");
     return;
@@ -96,8 +103,14 @@ void Server::handle_request(const Json& id, const std::string& method, const Jso
   }
   // A fault inside one request answers that request; the server goes on.
   try {
-    Json result = answer(method, params);
-    send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+    Reply reply = answer(method, params);
+    if (reply.text) {
+      send_("{\"jsonrpc\":\"2.0\",\"id\":" + id.dump() + ",\"result\":" + *reply.text + "}");
+    } else {
+      Json response = {{"jsonrpc", "2.0"}, {"id", id}};
+      response["result"] = std::move(reply.json);
+      send(response);
+    }
   } catch (const RequestError& error) {
     send_error(id, error.code, error.what());
   } catch (const Json::exception& error) {
@@ -110,11 +123,11 @@ void Server::handle_request(const Json& id, const std::string& method, const Jso
   }
 }
 
-Json Server::answer(const std::string& method, const Json& params) {
+Server::Reply Server::answer(const std::string& method, const Json& params) {
   if (method == "initialize") return initialize(params);
   if (method == "shutdown") {
     shutdown_ = true;
-    return nullptr;
+    return Json(nullptr);
   }
   static const std::set<std::string> document_requests = {
       "textDocument/hover",          "textDocument/definition",
@@ -228,9 +241,9 @@ void Server::did_close(const Json& params) {
   if (documents_.erase(uri) == 0) return;
   due_.erase(uri);
   // The problems of a closed document go with it.
-  send_({{"jsonrpc", "2.0"},
-         {"method", "textDocument/publishDiagnostics"},
-         {"params", {{"uri", uri}, {"diagnostics", Json::array()}}}});
+  send({{"jsonrpc", "2.0"},
+        {"method", "textDocument/publishDiagnostics"},
+        {"params", {{"uri", uri}, {"diagnostics", Json::array()}}}});
 }
 
 Server::OpenDocument& Server::open_document(const Json& params) {
@@ -253,12 +266,12 @@ DocumentView Server::view_of(OpenDocument& open) {
 
 void Server::publish_diagnostics(const std::string& uri, OpenDocument& open) {
   DocumentView view = view_of(open);
-  send_({{"jsonrpc", "2.0"},
-         {"method", "textDocument/publishDiagnostics"},
-         {"params",
-          {{"uri", uri},
-           {"version", open.document.version()},
-           {"diagnostics", diagnostics(view, uri)}}}});
+  send({{"jsonrpc", "2.0"},
+        {"method", "textDocument/publishDiagnostics"},
+        {"params",
+         {{"uri", uri},
+          {"version", open.document.version()},
+          {"diagnostics", diagnostics(view, uri)}}}});
 }
 
 void Server::publish_due_diagnostics() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace vorel2::lsp {
 
 class Server {
  public:
-  using Send = std::function<void(const Json& message)>;
+  /// Takes the JSON text of one message.
+  using Send = std::function<void(std::string_view body)>;
   /// True when the client has cancelled the request of this id.
   using Cancelled = std::function<bool(const Json& id)>;
 
@@ -48,7 +50,15 @@ class Server {
   void handle(const Json& message);
   void handle_request(const Json& id, const std::string& method, const Json& params);
   void handle_notification(const std::string& method, const Json& params);
-  Json answer(const std::string& method, const Json& params);
+  /// A result as JSON, or as its JSON text where that is much smaller.
+  struct Reply {
+    Reply(Json value) : json(std::move(value)) {}
+    Reply(std::string value) : text(std::move(value)) {}
+    Json json;
+    std::optional<std::string> text;
+  };
+  Reply answer(const std::string& method, const Json& params);
+  void send(const Json& message);
   Json initialize(const Json& params);
 
   void did_open(const Json& params);

@@ -59,8 +59,9 @@ int run_server_loop(ByteSource input, ByteSink output, LoopSettings settings) {
   auto inbox = std::make_shared<Inbox>();
   auto reader = std::make_shared<MessageReader>(std::move(input), settings.limits);
   Server server(
-      [&](const Json& message) {
-        output(frame_message(message.dump(-1, ' ', false, Json::error_handler_t::replace)));
+      [&](std::string_view body) {
+        output(frame_header(body.size()));
+        output(body);
       },
       [&](const Json& id) {
         std::lock_guard lock(inbox->mutex);
