@@ -11,7 +11,8 @@
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
 #include "asm/work_folders.h"
-#include "writers/template_search.h"
+#include "tools/program_messages.h"
+#include "tools/template_search.h"
 
 namespace vorel2 {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 int usage_error(TextWriter& err, const std::string& message) {
-  err.write_line("vorel2-asm: " + message);
-  err.write_line("Try 'vorel2-asm --help' for more information.");
+  err.write_text(usage_error_text("vorel2-asm", message));
   return kUsageStatus;
 }
 
@@ -200,7 +200,7 @@ int run_vorel2_asm(const std::vector<std::string>& args, const AsmEnvironment& e
     return 0;
   }
   if (command_line.version) {
-    out.write_line(asm_version_line());
+    out.write_line(version_line("vorel2-asm"));
     return 0;
   }
   if (command_line.name) {

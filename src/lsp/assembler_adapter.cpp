@@ -6,8 +6,8 @@
 
 #include "asm/assembly.h"
 #include "asm/work_folders.h"
-#include "driver/fatal_error.h"
 #include "lsp/program_analysis.h"
+#include "os/fatal_code.h"
 #include "os/os.h"
 
 namespace vorel2::lsp {

@@ -2,11 +2,11 @@
 // goes, and after a mnemonic the operands its form allows at that place.
 #include <array>
 
-#include "driver/helpers.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/text.h"
+#include "isa/instruction_set.h"
 #include "lsp/cursor.h"
 #include "lsp/features.h"
-#include "source/instruction_set.h"
 
 namespace vorel2::lsp {
 namespace {

@@ -1,11 +1,11 @@
 // Hover: what a name stands for, and what a statement assembles to.
 #include <string>
 
-#include "driver/text.h"
+#include "base/text.h"
+#include "isa/instruction_behaviour.h"
+#include "isa/instruction_set.h"
 #include "lsp/cursor.h"
 #include "lsp/features.h"
-#include "source/instruction_behaviour.h"
-#include "source/instruction_set.h"
 
 namespace vorel2::lsp {
 namespace {

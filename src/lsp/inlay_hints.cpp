@@ -1,5 +1,5 @@
 // Inlay hints: each instruction's address and code at the end of its line.
-#include "driver/text.h"
+#include "base/text.h"
 #include "lsp/features.h"
 
 namespace vorel2::lsp {

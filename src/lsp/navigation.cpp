@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "driver/text.h"
+#include "base/text.h"
+#include "isa/instruction_set.h"
 #include "lsp/cursor.h"
 #include "lsp/features.h"
-#include "source/instruction_set.h"
 
 namespace vorel2::lsp {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "codegen/program_memory.h"
+#include "isa/program_memory.h"
 #include "lsp/source_scan.h"
 
 namespace vorel2::lsp {

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "driver/fatal_error.h"
+#include "base/vorel2_version.h"
 #include "lsp/features.h"
-#include "vorel2_version.h"
+#include "os/fatal_code.h"
 
 namespace vorel2::lsp {
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 #include <optional>
 
-#include "driver/helpers.h"
-#include "driver/text.h"
-#include "source/instruction_set.h"
+#include "base/helpers.h"
+#include "base/text.h"
+#include "isa/instruction_set.h"
 #include "source/source_reader.h"
 
 namespace vorel2::lsp {

@@ -7,9 +7,9 @@
 #include "asm/source_lines.h"
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
-#include "driver/text.h"
+#include "base/physical_lines.h"
+#include "base/text.h"
 #include "sim/program.h"
-#include "sim/text_lines.h"
 
 namespace vorel2::sim {
 namespace {
@@ -29,7 +29,8 @@ std::string in_folder(const std::string& folder, const std::string& name) {
 // instruction's line in the log gives its address, its place the source line.
 void take_source_lines(const std::string& folder, const std::string& path, const Program& program,
                        SourceLines& lines) {
-  TextLines log(InputFile::open_for_reading(in_folder(folder, std::string(kName) + ".log")));
+  PhysicalLines log(InputFile::open_for_reading(in_folder(folder, std::string(kName) + ".log")),
+                    CtrlZ::ends_text);
   InputFile places = InputFile::open_for_reading(in_folder(folder, "places.dat"));
   vorel2::SourceLines source(path);
   std::string line;

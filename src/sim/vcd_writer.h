@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/core.h"
 
 namespace vorel2::sim {

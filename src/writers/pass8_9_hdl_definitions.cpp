@@ -1,7 +1,8 @@
 #include "writers/pass8_9_hdl_definitions.h"
 
-#include "driver/helpers.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/physical_lines.h"
+#include "base/text.h"
 #include "source/source_reader.h"
 #include "writers/block_init_string.h"
 
@@ -21,15 +22,12 @@ class LineCounter {
   /// The number of the line just read.
   int current() const { return number_; }
   void after_line(const std::string& line, char line_end) {
-    // A CR LF pair ends one line but is read as a line and an empty line.
-    bool crlf_tail = line.empty() && line_end == '\n' && previous_end_ == '\r';
-    if (line_end != 0 && !crlf_tail) ++number_;
-    previous_end_ = crlf_tail ? 0 : line_end;
+    if (ends_.is_line(line, line_end) && line_end != 0) ++number_;
   }
 
  private:
   int number_ = 1;
-  char previous_end_ = 0;
+  LineEnds ends_;
 };
 
 // Quotes a tag in a report; a long tag only by its beginning.

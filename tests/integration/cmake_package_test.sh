@@ -45,14 +45,14 @@ expect_outputs "$out" uart_tx
   fail "the hex-only program did not write blink_image.hex and .dec"
 [[ ! -e $build/images/blink_image.v ]] || fail "the hex-only program wrote more than asked"
 expect_no_pass_files "$out" "$build/images"
-cmp "$out/blink.log" "$root/tests/golden/example-blink/expected/files/blink.log" ||
+cmp "$out/blink.log" "$root/tests/golden/vorel2/example-blink/expected/files/blink.log" ||
   fail "blink.log differs from the log of the example"
 cmp "$out/blink.hex" "$build/images/blink_image.hex" || fail "the two images of blink differ"
 grep -q 'module blink' "$out/blink.v" || fail "blink.v does not define the module blink"
 grep -qx 'vorel2-asm 1.20' "$scratch/build.txt" || fail "vorel2::asm did not run"
 grep -qx 'vorel2 1.20' "$scratch/build.txt" || fail "vorel2::vorel2 did not run"
 grep -qx 'vorel2-image 1.20' "$scratch/build.txt" || fail "vorel2::image did not run"
-grep -qx 'vorel2-sim (vorel2) 1.20' "$scratch/build.txt" || fail "vorel2::sim did not run"
+grep -qx 'vorel2-sim 1.20' "$scratch/build.txt" || fail "vorel2::sim did not run"
 
 echo "== second build does nothing"
 new_marker "$scratch/mark1"
