@@ -42,7 +42,7 @@ void add_registers(Items& items, const SourceScan& scan, int line, bool in_brack
   for (int n = 0; n < 32; ++n) {
     const std::string& name = names[static_cast<std::size_t>(n)];
     std::string label = in_brackets ? "(" + name + ")" : name;
-    items.add(label, item_kind::kVariable, "register " + default_register_name(n));
+    items.add(label, item_kind::kVariable, joined({"register ", default_register_name(n)}));
   }
 }
 

@@ -38,18 +38,27 @@ std::string grouped_bits(OperandForm form, std::uint32_t code) {
   return bits;
 }
 
-std::string operand_forms(std::string_view m, OperandForm form) {
-  std::string name(m);
-  switch (form) {
-    case OperandForm::kRegisterAndOperand: return name + " sX, kk\n" + name + " sX, sY";
-    case OperandForm::kRegisterAndPort: return name + " sX, pp\n" + name + " sX, (sY)";
-    case OperandForm::kAddress: return name + " aaa\n" + name + " Z|NZ|C|NC, aaa";
-    case OperandForm::kOptionalFlag: return name + "\n" + name + " Z|NZ|C|NC";
-    case OperandForm::kRegister: return name + " sX";
-    case OperandForm::kEnableOrDisable: return name + " ENABLE\n" + name + " DISABLE";
-    case OperandForm::kInterrupt: return name + " INTERRUPT";
+// One line per form: the mnemonic, then what follows it.
+std::string forms(std::string_view mnemonic, std::initializer_list<std::string_view> operands) {
+  std::string text;
+  for (std::string_view operand : operands) {
+    if (!text.empty()) text += '\n';
+    text.append(mnemonic).append(operand);
   }
-  return name;
+  return text;
+}
+
+std::string operand_forms(std::string_view m, OperandForm form) {
+  switch (form) {
+    case OperandForm::kRegisterAndOperand: return forms(m, {" sX, kk", " sX, sY"});
+    case OperandForm::kRegisterAndPort: return forms(m, {" sX, pp", " sX, (sY)"});
+    case OperandForm::kAddress: return forms(m, {" aaa", " Z|NZ|C|NC, aaa"});
+    case OperandForm::kOptionalFlag: return forms(m, {"", " Z|NZ|C|NC"});
+    case OperandForm::kRegister: return forms(m, {" sX"});
+    case OperandForm::kEnableOrDisable: return forms(m, {" ENABLE", " DISABLE"});
+    case OperandForm::kInterrupt: return forms(m, {" INTERRUPT"});
+  }
+  return std::string(m);
 }
 
 std::string directive_forms(StatementKind kind) {
@@ -85,7 +94,7 @@ std::string statement_text(const DocumentView& view, const Statement& s) {
   std::uint32_t code = view.analysis.memory.word(address);
   std::string text = "address `" + hex3_text(s.address) + "`, code `" +
                      std::string(view.analysis.memory.text(address)) + "`\n\n";
-  text += "`" + grouped_bits(instruction.form, code) + "`\n\n";
+  text += joined({"`", grouped_bits(instruction.form, code), "`\n\n"});
   text +=
       std::string(instruction.name) + ": " + std::string(instruction_behaviour(instruction.name));
   return text;
@@ -106,7 +115,7 @@ Json hover(const DocumentView& view, const Json& params) {
   } else if (cursor.field == Field::kOperand1 || cursor.field == Field::kOperand2) {
     const Operand& operand = s.operands[cursor.field == Field::kOperand1 ? 0 : 1];
     if (operand.kind == OperandKind::kRegister) {
-      text = "register `" + default_register_name(operand.reference) + "`";
+      text = joined({"register `", default_register_name(operand.reference), "`"});
     } else if (s.kind == StatementKind::kInstruction) {
       text = statement_text(view, s);
     }

@@ -146,7 +146,8 @@ Frame MessageReader::next() {
   }
   if (!length && fault.empty()) fault = "the header has no Content-Length";
   if (length && *length > limits_.body && fault.empty()) {
-    fault = "the body is longer than the limit of " + std::to_string(limits_.body) + " bytes";
+    fault = "the body is longer than the limit of " + std::to_string(limits_.body);
+    fault += " bytes";
   }
   if (length && fault.empty()) {
     if (!read_body(*length, frame.body)) {
@@ -164,7 +165,10 @@ Frame MessageReader::next() {
 }
 
 std::string frame_header(std::size_t length) {
-  return "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+  std::string header = "Content-Length: ";
+  header += std::to_string(length);
+  header += "\r\n\r\n";
+  return header;
 }
 
 std::string frame_message(std::string_view body) {

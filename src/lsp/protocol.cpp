@@ -16,6 +16,12 @@ int DocumentView::column_at(Position position) const {
   return static_cast<int>(document.byte_column_of(position, encoding)) + 1;
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
 Json to_json(Position position) {
   return {{"line", position.line}, {"character", position.character}};
 }

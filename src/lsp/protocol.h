@@ -3,6 +3,7 @@
 // between JSON and the document.
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,10 @@ struct DocumentView {
   /// The byte column (from 1, as WordPlace counts) under a position.
   int column_at(Position position) const;
 };
+
+/// The parts one after another. (MinGW's g++ 12 warns falsely of overlapping
+/// copies in chains of + that begin with a literal and a temporary.)
+std::string joined(std::initializer_list<std::string_view> parts);
 
 Json to_json(Position position);
 Json to_json(Range range);

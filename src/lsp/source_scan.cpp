@@ -287,7 +287,11 @@ class Scanner {
 
 }  // namespace
 
-std::string default_register_name(int n) { return "s" + hex2_text(n); }
+std::string default_register_name(int n) {
+  std::string name = hex2_text(n);
+  name.insert(name.begin(), 's');
+  return name;
+}
 
 SourceScan scan_source(std::string_view text) { return Scanner(text).run(); }
 
