@@ -225,6 +225,8 @@ TEST_F(Answers, CompletionOffersWhatTheFormAllowsThere) {
     std::snprintf(name, sizeof name, "s%02X", n);
     registers.push_back(name);
   }
+  std::vector<std::string> default_registers = registers;
+  default_registers[0] = "s00";
   std::vector<std::string> registers_and_constants = registers;
   registers_and_constants.push_back("led_port");
   std::vector<std::string> labels = {"start", "loop", "delay", "wait"};
@@ -238,6 +240,7 @@ TEST_F(Answers, CompletionOffersWhatTheFormAllowsThere) {
       {14, 7, statement_words},          // where the mnemonic goes
       {4, 7, statement_words},           // after a label
       {10, 0, statement_words},          // an empty line
+      {3, 8, default_registers},         // NAMEREG: the name it gives is not yet in effect
       {7, 11, registers},                // ADD's first operand: registers, by their names
       {7, 18, registers_and_constants},  // ADD's second: registers and constants
       {8, 12, conditions_and_labels},    // JUMP: a flag test or a label

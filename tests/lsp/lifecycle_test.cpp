@@ -112,6 +112,11 @@ TEST(Lifecycle, ProtocolErrorsAreAnsweredAndTheServerGoesOn) {
       {"header without Content-Length", "Content-Type: x\r\n\r\n", -32700},
       {"Content-Length that is no number", "Content-Length: 12a\r\n\r\n{}", -32700},
       {"header line without a colon", "Content-Length 5\r\n\r\n", -32700},
+      // The length is known, so the body is passed over: were it read as a
+      // header, the request after it would be lost.
+      {"faulty header of a known length", "Content-Length: 2\r\nno colon\r\n\r\n{}", -32700},
+      {"the request after it",
+       framed(R"({"jsonrpc":"2.0","id":8,"method":"textDocument/noSuchThing"})"), -32601},
       {"params that are a number",
        framed(R"({"jsonrpc":"2.0","id":5,"method":"textDocument/hover","params":3})"), -32600},
       {"params of the wrong shape",
