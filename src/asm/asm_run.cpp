@@ -83,8 +83,7 @@ class SourceRun {
     if (!fault.empty()) return file_error(fault, {});
 
     AssembleOptions options = options_for(name, *templates);
-    std::optional<PrivateFolder> private_folder;
-    if (!choose_work_folder(options, private_folder)) return false;
+    if (!choose_work_folder(options)) return false;
 
     AssembleResult result = assemble(options);
     if (result.succeeded && command_line_.verbosity != Verbosity::quiet) {
@@ -113,18 +112,13 @@ class SourceRun {
     return options;
   }
 
-  // DIR/NAME.work/ with --keep-intermediate, else a private folder that goes
-  // with `private_folder`.
-  bool choose_work_folder(AssembleOptions& options, std::optional<PrivateFolder>& private_folder) {
-    std::string fault;
-    if (command_line_.keep_intermediate) {
-      options.work_dir =
-          (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
-      fault = ensure_folder(options.work_dir);
-    } else if (std::optional<PrivateFolder> created = PrivateFolder::create(fault)) {
-      options.work_dir = created->path();
-      private_folder.emplace(std::move(*created));
-    }
+  // DIR/NAME.work/ with --keep-intermediate; otherwise the passes need no
+  // folder of their own.
+  bool choose_work_folder(AssembleOptions& options) {
+    if (!command_line_.keep_intermediate) return true;
+    options.work_dir =
+        (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
+    std::string fault = ensure_folder(options.work_dir);
     if (fault.empty()) return true;
     return file_error(fault, {});
   }

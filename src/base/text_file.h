@@ -50,6 +50,8 @@ class TextWriter {
   static TextWriter console();
   /// Standard error, for diagnostics.
   static TextWriter standard_error();
+  /// A console whose text goes nowhere.
+  static TextWriter discard();
   /// An in-process console whose text is appended to *into.
   static TextWriter capture(std::string* into);
   /// Creates or replaces the file `name` (relative to the working directory).
@@ -177,6 +179,8 @@ class InputFile {
   /// kPathFileAccessError for a directory or a refusal, kBadFileName for a
   /// refused name, kTooManyFiles for too many open files.
   static InputFile open_for_reading(const std::string& name);
+  /// A reader of `text` (copied) as if it were a file's content.
+  static InputFile from_text(std::string_view text);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;

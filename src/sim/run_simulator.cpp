@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "sim/core.h"

@@ -47,12 +47,17 @@ struct TemplateSite {
 };
 
 [[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
-  throw FatalError{FatalCode::kIndexOutOfRange,
-                   "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
-                       std::string(site.template_name) + "'.\n" +
+  const std::string name(site.template_name);
+  throw FatalError{.code = FatalCode::kIndexOutOfRange,
+                   .report = "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+                       name + "'.\n" +
                        "        After {begin template} braces may only form {name} and block\n"
                        "        tags, whose last two characters are upper-case hexadecimal\n"
-                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n"};
+                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n",
+                   .file = name,
+                   .template_name = name,
+                   .template_line = site.line_number,
+                   .template_fault = what};
 }
 
 // Replaces the first "{name}", then the first tag of the line.

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "image/commands/commands.h"
-#include "tools/identifier_rules.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
-#include "image/commands/input_format.h"
-#include "image/commands/output_file.h"
+#include "tools/identifier_rules.h"
 #include "tools/template_search.h"
 
 namespace vorel2 {

@@ -2,11 +2,11 @@
 // status 0 for equal images, 1 when they differ (2 for trouble, set by
 // run_image_tool).
 #include "base/text.h"
+#include "image/analysis/word_text.h"
 #include "image/commands/commands.h"
+#include "image/commands/input_format.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
-#include "image/commands/input_format.h"
-#include "image/analysis/word_text.h"
 
 namespace vorel2 {
 namespace {

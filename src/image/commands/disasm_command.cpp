@@ -1,13 +1,13 @@
 // vorel2-image disasm IMAGE: a source that assembles back to IMAGE.
 #include "base/text.h"
+#include "image/analysis/word_text.h"
 #include "image/commands/commands.h"
-#include "isa/disassembly.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
-#include "image/commands/input_format.h"
 #include "image/formats/labels_file.h"
-#include "image/commands/output_file.h"
-#include "image/analysis/word_text.h"
+#include "isa/disassembly.h"
 
 namespace vorel2 {
 namespace {

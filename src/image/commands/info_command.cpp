@@ -1,10 +1,10 @@
 // vorel2-image info IMAGE [--json]: what the program needs of the core.
 #include "base/text.h"
-#include "image/commands/commands.h"
-#include "image/formats/image_reader.h"
 #include "image/analysis/image_summary.h"
-#include "image/commands/input_format.h"
 #include "image/analysis/word_text.h"
+#include "image/commands/commands.h"
+#include "image/commands/input_format.h"
+#include "image/formats/image_reader.h"
 
 namespace vorel2 {
 namespace {
