@@ -113,6 +113,7 @@ class AsmRun {
   AssembleResult run() {
     AssemblyRequest request;
     request.source_path = options_.source_path;
+    request.source_text = options_.source_text;
     request.source_name = fs::path(options_.source_path).filename().string();
     request.name = options_.name;
     request.outputs =

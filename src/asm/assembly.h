@@ -42,6 +42,9 @@ using DiagnosticSink = std::function<void(const Diagnostic&)>;
 struct AssembleOptions {
   /// The source, opened exactly as given; no extension is appended.
   std::string source_path;
+  /// The source's text (an editor's buffer), read instead of the file when
+  /// set; `source_path` then only names it. Must outlive the call.
+  const std::string* source_text = nullptr;
   /// The program's name: {name} in the templates, the HDL entity or module and
   /// the base of every output file name.
   std::string name;

@@ -1,7 +1,8 @@
-// The one place where the server meets the assembler. Until the assembler
-// runs from a buffer in memory, the document is written into a private
-// folder and assembled from there with every check and warning on and the
-// reformatted source as the only output; the findings arrive as values.
+// The one place where the server meets the assembler: the document's text is
+// assembled in memory, as vorel2-asm assembles a file, with every check and
+// warning on; the findings arrive as values. The reformatted source is the
+// one output, written into a private folder and read back, until the
+// assembler hands it over in memory as well.
 #include <cctype>
 
 #include "asm/assembly.h"
@@ -47,17 +48,6 @@ Finding finding_of(const Diagnostic& diagnostic) {
   return finding;
 }
 
-void write_file(const std::string& path, std::string_view text) {
-  os::FileHandle file = os::open_for_writing(path);
-  try {
-    os::write(file, text);
-  } catch (...) {
-    os::close_quietly(file);
-    throw;
-  }
-  os::close(file);
-}
-
 std::string read_file(const std::string& path) {
   os::FileHandle file = os::open_for_reading(path);
   std::string text;
@@ -89,7 +79,7 @@ Assembler::Assembler() {
 
 Assembler::~Assembler() = default;
 
-ProgramAnalysis Assembler::analyse(std::string_view text) {
+ProgramAnalysis Assembler::analyse(const std::string& text) {
   ProgramAnalysis analysis;
   analysis.scan = scan_source(text);
   if (workspace_ == nullptr) {
@@ -98,23 +88,16 @@ ProgramAnalysis Assembler::analyse(std::string_view text) {
   }
   const std::string& folder = workspace_->folder.path();
   AssembleOptions options;
-  options.source_path = folder + "/" + kProgramName + ".dvl";
+  options.source_path = std::string(kProgramName) + ".dvl";
+  options.source_text = &text;
   options.name = kProgramName;
   options.output_dir = folder;
-  options.work_dir = folder;
   options.template_dir = folder;
   options.formats = FormatSet::none();
   options.formats.insert(OutputFormat::fmt);
   options.diagnostics = [&](const Diagnostic& diagnostic) {
     analysis.findings.push_back(finding_of(diagnostic));
   };
-  try {
-    write_file(options.source_path, text);
-  } catch (const FatalError&) {
-    analysis.findings.push_back(
-        {true, -1, 0, 0, "cannot write the document into '" + folder + "'", {}, "environment"});
-    return analysis;
-  }
   AssembleResult result = assemble(options);
   analysis.assembles = result.succeeded;
   if (result.succeeded) {

@@ -16,7 +16,7 @@ Json definition(const DocumentView& view, const Json& params, const std::string&
 Json references(const DocumentView& view, const Json& params, const std::string& uri);
 Json prepare_rename(const DocumentView& view, const Json& params);
 /// Assembles a text, to try a rename before it is offered.
-using TrialRun = std::function<ProgramAnalysis(std::string_view text)>;
+using TrialRun = std::function<ProgramAnalysis(const std::string& text)>;
 Json rename(const DocumentView& view, const Json& params, const std::string& uri,
             const TrialRun& trial);
 Json completion(const DocumentView& view, const Json& params);

@@ -37,8 +37,8 @@ struct ProgramAnalysis {
   std::string formatted;
 };
 
-/// Runs the assembler on a document. One object serves many runs; the
-/// runs are made one after another, never at the same time.
+/// Runs the assembler on a document's text, in memory. One object serves
+/// many runs, made one after another, never at the same time.
 class Assembler {
  public:
   Assembler();
@@ -46,7 +46,7 @@ class Assembler {
   Assembler(const Assembler&) = delete;
   Assembler& operator=(const Assembler&) = delete;
 
-  ProgramAnalysis analyse(std::string_view text);
+  ProgramAnalysis analyse(const std::string& text);
 
  private:
   struct Workspace;

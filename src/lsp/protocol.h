@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "asm/statement_columns.h"
 #include "lsp/program_analysis.h"
 #include "lsp/text_document.h"
+#include "model/findings.h"
 
 namespace vorel2::lsp {
 

@@ -147,7 +147,7 @@ Server::Reply Server::answer(const std::string& method, const Json& params) {
   if (method == "textDocument/prepareRename") return prepare_rename(view, params);
   if (method == "textDocument/rename") {
     return rename(view, params, uri,
-                  [this](std::string_view text) { return assembler_.analyse(text); });
+                  [this](const std::string& text) { return assembler_.analyse(text); });
   }
   if (method == "textDocument/completion") return completion(view, params);
   if (method == "textDocument/documentSymbol") return document_symbols(view);

@@ -7,7 +7,7 @@
 #include "base/helpers.h"
 #include "base/text.h"
 #include "isa/instruction_set.h"
-#include "source/source_reader.h"
+#include "source/pass1_read_source.h"
 
 namespace vorel2::lsp {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "asm/statement_columns.h"
+#include "model/findings.h"
 
 namespace vorel2::lsp {
 
