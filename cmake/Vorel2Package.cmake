@@ -25,7 +25,8 @@ install(FILES templates/ROM_form.vhd templates/ROM_form.v templates/ROM_form.coe
 # Vorel2.cmake also where earlier installations put it, for projects that
 # include() it by that path.
 install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2)
-install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
+install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors
+        PATTERN node_modules EXCLUDE PATTERN *.vsix EXCLUDE)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/examples
         FILES_MATCHING PATTERN "*.dvl")
 if(WIN32)
