@@ -25,7 +25,7 @@ const char* kind_name(NameKind kind) {
 
 // The name under the cursor, or the refusal of a rename that says why there
 // is none.
-int renamable_name(const Cursor& cursor, const DocumentView& view) {
+int renamable_name(const Cursor& cursor) {
   if (cursor.name >= 0) return cursor.name;
   if (cursor.statement != nullptr) {
     for (const Operand& operand : cursor.statement->operands) {
@@ -36,7 +36,6 @@ int renamable_name(const Cursor& cursor, const DocumentView& view) {
       }
     }
   }
-  (void)view;
   throw RequestError(error_code::kRequestFailed,
                      "only a label, a constant or a register name can be renamed");
 }
@@ -88,7 +87,6 @@ std::string refusal(const SourceScan& scan, int renamed, const std::string& name
 std::string renamed_text(const DocumentView& view, const std::vector<Occurrence>& places,
                          const std::string& name) {
   std::string text = view.document.text();
-  const auto& statements = view.analysis.scan.statements;
   // From the end, so that the earlier offsets stay valid.
   for (auto it = places.rbegin(); it != places.rend(); ++it) {
     const Statement* s = statement_of_line(view.analysis.scan, it->line);
@@ -96,7 +94,6 @@ std::string renamed_text(const DocumentView& view, const std::vector<Occurrence>
     text.replace(s->offset + static_cast<std::size_t>(it->place.column - 1),
                  static_cast<std::size_t>(it->place.width), name);
   }
-  (void)statements;
   return text;
 }
 
@@ -123,7 +120,7 @@ Json references(const DocumentView& view, const Json& params, const std::string&
 
 Json prepare_rename(const DocumentView& view, const Json& params) {
   Cursor cursor = cursor_at(view, position_param(params));
-  int name = renamable_name(cursor, view);
+  int name = renamable_name(cursor);
   return {{"range", to_json(view.range_of(cursor.statement->line, cursor.place))},
           {"placeholder", view.analysis.scan.names[static_cast<std::size_t>(name)].name}};
 }
@@ -131,7 +128,7 @@ Json prepare_rename(const DocumentView& view, const Json& params) {
 Json rename(const DocumentView& view, const Json& params, const std::string& uri,
             const TrialRun& trial) {
   Cursor cursor = cursor_at(view, position_param(params));
-  int name = renamable_name(cursor, view);
+  int name = renamable_name(cursor);
   std::string new_name = params.at("newName").get<std::string>();
   const SourceScan& scan = view.analysis.scan;
   if (std::string why = refusal(scan, name, new_name); !why.empty()) {

@@ -27,7 +27,14 @@ void set_server_command(std::vector<std::string> command) {
   command_storage() = std::move(command);
 }
 
-std::chrono::milliseconds patience() { return std::chrono::milliseconds(30000); }
+namespace {
+bool memory_checked = true;
+}  // namespace
+
+bool memory_bound_checked() { return memory_checked && server_command().size() == 1; }
+void set_memory_bound_checked(bool checked) { memory_checked = checked; }
+
+std::chrono::milliseconds patience() { return std::chrono::milliseconds(120000); }
 
 LspClient::LspClient(const std::vector<std::string>& command) {
   int in[2], out[2];

@@ -71,7 +71,12 @@ class LspClient {
 const std::vector<std::string>& server_command();
 void set_server_command(std::vector<std::string> command);
 
-/// Timeouts stretched for a server under an emulator.
+/// Whether the server's peak memory is checked: not for a server built with
+/// the sanitizers, whose shadow memory counts as its own.
+bool memory_bound_checked();
+void set_memory_bound_checked(bool checked);
+
+/// Timeouts stretched for a server under an emulator or the sanitizers.
 std::chrono::milliseconds patience();
 
 }  // namespace vorel2::lsp_test

@@ -1,6 +1,8 @@
 // The session tests take the command that starts the server after "--":
-//   lsp_session_tests [gtest options] -- vorel2-lsp
+//   lsp_session_tests [gtest options] [--no-memory-bound] -- vorel2-lsp
 //   lsp_session_tests -- env WINEPREFIX=... wine64 vorel2-lsp.exe
+// The server's peak memory is checked only for a server run on its own
+// (not under an emulator) and without --no-memory-bound (a sanitized build).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
       command.emplace_back(argv[i]);
     } else if (std::strcmp(argv[i], "--") == 0) {
       after = true;
+    } else if (std::strcmp(argv[i], "--no-memory-bound") == 0) {
+      vorel2::lsp_test::set_memory_bound_checked(false);
     }
   }
   if (command.empty()) {

@@ -26,8 +26,6 @@ void expect_alive(LspClient& client) {
   EXPECT_EQ(answer["result"]["contents"]["value"], "label `here`: address `000`");
 }
 
-bool native_server() { return server_command().size() == 1; }
-
 TEST(Robustness, LargeDocumentsLongLinesAndNulBytes) {
   LspClient client(server_command());
   client.initialize();
@@ -59,7 +57,7 @@ TEST(Robustness, LargeDocumentsLongLinesAndNulBytes) {
     ++version;
   }
   expect_alive(client);
-  if (native_server()) {
+  if (memory_bound_checked()) {
     long peak = client.peak_memory_kib();
     EXPECT_GT(peak, 0);
     EXPECT_LT(peak, 200 * 1024) << "peak memory " << peak << " KiB";
@@ -133,7 +131,7 @@ TEST(Robustness, TenThousandChangesInARow) {
   EXPECT_EQ(last.value("diagnostics", Json()), Json::array());
   Json symbols = client.request("textDocument/foldingRange", {{"textDocument", {{"uri", uri}}}});
   EXPECT_TRUE(symbols.contains("result"));
-  if (native_server()) {
+  if (memory_bound_checked()) {
     EXPECT_LT(client.peak_memory_kib(), 200 * 1024);
   }
 }
