@@ -1,20 +1,18 @@
 #include "asm/assembly.h"
 
-#include <filesystem>
 #include <new>
 #include <stdexcept>
 
 #include "asm/program_survey.h"
 #include "assembler/source_assembly.h"
+#include "os/paths.h"
 
 namespace vorel2 {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string in_folder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder == ".") return name;
-  return (fs::path(folder) / name).string();
+  return os::path_join(folder, name);
 }
 
 // A report that the run composed itself: its first line without the
@@ -106,15 +104,16 @@ class DiagnosticsObserver : public RunObserver {
 };
 
 // One vorel2-asm run of the passes on one source.
-class AsmRun {
+class Assembly {
  public:
-  explicit AsmRun(const AssembleOptions& options) : options_(options), observer_(options) {}
+  explicit Assembly(const AssembleOptions& options) : options_(options), observer_(options) {}
 
   AssembleResult run() {
     AssemblyRequest request;
     request.source_path = options_.source_path;
     request.source_text = options_.source_text;
-    request.source_name = fs::path(options_.source_path).filename().string();
+    request.formatted_text = options_.formatted_text;
+    request.source_name = os::file_name(options_.source_path);
     request.name = options_.name;
     request.outputs =
         OutputNames{output(OutputFormat::log), output(OutputFormat::coe), output(OutputFormat::vhd),
@@ -206,6 +205,6 @@ class AsmRun {
 
 }  // namespace
 
-AssembleResult assemble(const AssembleOptions& options) { return AsmRun(options).run(); }
+AssembleResult assemble(const AssembleOptions& options) { return Assembly(options).run(); }
 
 }  // namespace vorel2

@@ -45,6 +45,9 @@ struct AssembleOptions {
   /// The source's text (an editor's buffer), read instead of the file when
   /// set; `source_path` then only names it. Must outlive the call.
   const std::string* source_text = nullptr;
+  /// Receives the reformatted source in place of the .fmt file; nullptr for
+  /// none.
+  std::string* formatted_text = nullptr;
   /// The program's name: {name} in the templates, the HDL entity or module and
   /// the base of every output file name.
   std::string name;

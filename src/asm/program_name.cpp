@@ -1,9 +1,9 @@
 #include "asm/program_name.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
+#include "os/paths.h"
 #include "tools/hdl_keywords.h"
 #include "tools/text_quoting.h"
 
@@ -41,7 +41,7 @@ std::string spelling_fault(std::string_view name) {
 }  // namespace
 
 std::string default_program_name(const std::string& source_path) {
-  return std::filesystem::path(source_path).stem().string();
+  return os::file_stem(source_path);
 }
 
 std::string hdl_name_fault(std::string_view name) {

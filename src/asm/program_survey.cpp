@@ -6,7 +6,8 @@
 #include <optional>
 #include <set>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
+#include "isa/instruction_set.h"
 
 namespace vorel2 {
 namespace {
@@ -17,11 +18,24 @@ bool is_instruction(std::string_view m) {
   return !m.empty() && m != "CONSTANT" && m != "NAMEREG" && m != "ADDRESS";
 }
 
-bool is_arithmetic_or_logic(std::string_view m) {
-  for (const char* name : {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"}) {
-    if (m == name) return true;
+// An instruction whose second operand may be a constant: the register
+// instructions and the ports.
+bool takes_a_constant(const Instruction& instruction) {
+  return instruction.form == OperandForm::kRegisterAndOperand ||
+         instruction.form == OperandForm::kRegisterAndPort;
+}
+
+// After it the next address is never reached: a JUMP or RETURN without a
+// flag test, and RETURNI.
+bool is_unconditional_transfer(const CheckedStatement& s) {
+  const Instruction* instruction = find_instruction(s.instruction);
+  if (instruction == nullptr) return false;
+  switch (control_flow(*instruction)) {
+    case ControlFlow::kJump: return s.operand2.empty();
+    case ControlFlow::kReturn: return s.operand1.empty();
+    case ControlFlow::kReturnFromInterrupt: return true;
+    default: return false;
   }
-  return false;
 }
 
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
@@ -61,7 +75,8 @@ class ProgramAnalysis::Analysis {
     if (!s.label.empty())
       labels_.push_back({std::string(s.label), place.line, place.columns.label});
     std::string_view m = s.instruction;
-    if (m == "JUMP" || m == "CALL") {
+    const Instruction* instruction = find_instruction(m);
+    if (instruction != nullptr && instruction->form == OperandForm::kAddress) {
       std::string_view target = s.operand2.empty() ? s.operand1 : s.operand2;
       std::string_view value = s.operand2.empty() ? s.op1_value : s.op2_value;
       // An absolute address is its own value.
@@ -72,7 +87,7 @@ class ProgramAnalysis::Analysis {
       rename(s, place);
     } else if (is_instruction(m)) {
       use_operand(s.operand1, s.op1_value);
-      bool constant_form = is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
+      bool constant_form = instruction != nullptr && takes_a_constant(*instruction);
       if (constant_form && register_of(s.op2_value) < 0 && s.operand2 != s.op2_value) {
         used_constants_.insert(std::string(s.operand2));
       }
@@ -124,11 +139,8 @@ class ProgramAnalysis::Analysis {
                   {"it follows the unconditional " + after_transfer_->first + " on line " +
                    std::to_string(after_transfer_->second) + ", with no label between"}));
     }
-    std::string_view m = s.instruction;
-    bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
-                         (m == "RETURN" && s.operand1.empty()) || m == "RETURNI";
-    if (unconditional) {
-      after_transfer_.emplace(std::string(m), place.line);
+    if (is_unconditional_transfer(s)) {
+      after_transfer_.emplace(std::string(s.instruction), place.line);
     } else {
       after_transfer_.reset();
     }

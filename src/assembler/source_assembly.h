@@ -15,7 +15,7 @@
 // no output, no PassFile and no listing, and removes nothing. Memory stays
 // flat in the number of source lines: the passes hand their statements on
 // one at a time and sweep the source again where a pass needs the whole of
-// an earlier one (see driver/pass_sequence.h).
+// an earlier one (see assembler/pass_sequence.h).
 //
 // What the caller is told, and when:
 // - RunObserver::statement_error: every statement error, as soon as its pass
@@ -53,6 +53,9 @@ struct AssemblyRequest {
   std::string source_path;
   /// The source's text; nullptr to read `source_path`. Must outlive the call.
   const std::string* source_text = nullptr;
+  /// Receives the reformatted source, as the .fmt holds it, in place of the
+  /// file; nullptr for none.
+  std::string* formatted_text = nullptr;
   /// The name in the log's first line; empty for the file name of
   /// `source_path`.
   std::string source_name;

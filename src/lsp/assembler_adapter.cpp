@@ -1,15 +1,11 @@
 // The one place where the server meets the assembler: the document's text is
 // assembled in memory, as vorel2-asm assembles a file, with every check and
-// warning on; the findings arrive as values. The reformatted source is the
-// one output, written into a private folder and read back, until the
-// assembler hands it over in memory as well.
+// warning on, no output written, and the reformatted source handed back as
+// text; the findings arrive as values.
 #include <cctype>
 
 #include "asm/assembly.h"
-#include "asm/work_folders.h"
 #include "lsp/program_analysis.h"
-#include "os/fatal_code.h"
-#include "os/os.h"
 
 namespace vorel2::lsp {
 namespace {
@@ -48,53 +44,17 @@ Finding finding_of(const Diagnostic& diagnostic) {
   return finding;
 }
 
-std::string read_file(const std::string& path) {
-  os::FileHandle file = os::open_for_reading(path);
-  std::string text;
-  char chunk[65536];
-  try {
-    while (std::size_t got = os::read(file, chunk, sizeof chunk)) text.append(chunk, got);
-  } catch (...) {
-    os::close_quietly(file);
-    throw;
-  }
-  os::close(file);
-  return text;
-}
-
 }  // namespace
 
-struct Assembler::Workspace {
-  PrivateFolder folder;
-};
-
-Assembler::Assembler() {
-  std::string fault;
-  if (std::optional<PrivateFolder> folder = PrivateFolder::create(fault)) {
-    workspace_ = std::make_unique<Workspace>(Workspace{std::move(*folder)});
-  } else {
-    workspace_fault_ = fault;
-  }
-}
-
-Assembler::~Assembler() = default;
-
-ProgramAnalysis Assembler::analyse(const std::string& text) {
+ProgramAnalysis analyse_program(const std::string& text) {
   ProgramAnalysis analysis;
   analysis.scan = scan_source(text);
-  if (workspace_ == nullptr) {
-    analysis.findings.push_back({true, -1, 0, 0, *workspace_fault_, {}, "environment"});
-    return analysis;
-  }
-  const std::string& folder = workspace_->folder.path();
   AssembleOptions options;
   options.source_path = std::string(kProgramName) + ".dvl";
   options.source_text = &text;
   options.name = kProgramName;
-  options.output_dir = folder;
-  options.template_dir = folder;
   options.formats = FormatSet::none();
-  options.formats.insert(OutputFormat::fmt);
+  options.formatted_text = &analysis.formatted;
   options.diagnostics = [&](const Diagnostic& diagnostic) {
     analysis.findings.push_back(finding_of(diagnostic));
   };
@@ -102,11 +62,8 @@ ProgramAnalysis Assembler::analyse(const std::string& text) {
   analysis.assembles = result.succeeded;
   if (result.succeeded) {
     analysis.memory = result.memory;
-    try {
-      analysis.formatted = read_file(folder + "/" + kProgramName + ".fmt");
-    } catch (const FatalError&) {
-      analysis.formatted.clear();
-    }
+  } else {
+    analysis.formatted.clear();
   }
   return analysis;
 }

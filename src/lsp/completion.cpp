@@ -2,7 +2,7 @@
 // goes, and after a mnemonic the operands its form allows at that place.
 #include <array>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "isa/instruction_set.h"
 #include "lsp/cursor.h"
@@ -104,12 +104,12 @@ void add_operands(Items& items, const SourceScan& scan, const Statement& s, int 
       break;
     case OperandForm::kEnableOrDisable:
       if (operand == 0) {
-        items.add("ENABLE", item_kind::kKeyword, "interrupts enabled");
-        items.add("DISABLE", item_kind::kKeyword, "interrupts disabled");
+        items.add(std::string(kEnableWord), item_kind::kKeyword, "interrupts enabled");
+        items.add(std::string(kDisableWord), item_kind::kKeyword, "interrupts disabled");
       }
       break;
     case OperandForm::kInterrupt:
-      if (operand == 0) items.add("INTERRUPT", item_kind::kKeyword, "");
+      if (operand == 0) items.add(std::string(kInterruptWord), item_kind::kKeyword, "");
       break;
   }
 }

@@ -43,7 +43,8 @@ int renamable_name(const Cursor& cursor) {
 bool is_language_word(const std::string& upper) {
   if (find_instruction(upper) != nullptr || is_flag_test(upper)) return true;
   for (std::string_view word :
-       {"CONSTANT", "NAMEREG", "ADDRESS", "ENABLE", "DISABLE", "INTERRUPT"}) {
+       {std::string_view("CONSTANT"), std::string_view("NAMEREG"), std::string_view("ADDRESS"),
+        kEnableWord, kDisableWord, kInterruptWord}) {
     if (upper == word) return true;
   }
   return false;

@@ -3,7 +3,6 @@
 // code of every word and the reformatted source.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,21 +36,7 @@ struct ProgramAnalysis {
   std::string formatted;
 };
 
-/// Runs the assembler on a document's text, in memory. One object serves
-/// many runs, made one after another, never at the same time.
-class Assembler {
- public:
-  Assembler();
-  ~Assembler();
-  Assembler(const Assembler&) = delete;
-  Assembler& operator=(const Assembler&) = delete;
-
-  ProgramAnalysis analyse(const std::string& text);
-
- private:
-  struct Workspace;
-  std::optional<std::string> workspace_fault_;
-  std::unique_ptr<Workspace> workspace_;
-};
+/// Runs the assembler on a document's text, in memory.
+ProgramAnalysis analyse_program(const std::string& text);
 
 }  // namespace vorel2::lsp

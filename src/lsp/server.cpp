@@ -146,8 +146,7 @@ Server::Reply Server::answer(const std::string& method, const Json& params) {
   if (method == "textDocument/references") return references(view, params, uri);
   if (method == "textDocument/prepareRename") return prepare_rename(view, params);
   if (method == "textDocument/rename") {
-    return rename(view, params, uri,
-                  [this](const std::string& text) { return assembler_.analyse(text); });
+    return rename(view, params, uri, analyse_program);
   }
   if (method == "textDocument/completion") return completion(view, params);
   if (method == "textDocument/documentSymbol") return document_symbols(view);
@@ -256,8 +255,7 @@ Server::OpenDocument& Server::open_document(const Json& params) {
 
 DocumentView Server::view_of(OpenDocument& open) {
   if (!open.analysed || open.analysed_version != open.document.version()) {
-    open.analysis =
-        std::make_shared<const ProgramAnalysis>(assembler_.analyse(open.document.text()));
+    open.analysis = std::make_shared<const ProgramAnalysis>(analyse_program(open.document.text()));
     open.analysed_version = open.document.version();
     open.analysed = true;
   }

@@ -80,7 +80,6 @@ class Server {
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   std::map<std::string, OpenDocument> documents_;
   std::set<std::string> due_;
-  Assembler assembler_;
 };
 
 }  // namespace vorel2::lsp

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "isa/instruction_set.h"
 #include "source/pass1_read_source.h"
@@ -236,7 +236,7 @@ class Scanner {
         if (auto it = labels_.find(std::string(name)); it != labels_.end()) {
           target.kind = OperandKind::kLabel;
           target.reference = it->second;
-          if (instruction.name == "CALL")
+          if (&instruction == &kInstructions[instruction_index::kCall])
             scan_.names[static_cast<std::size_t>(it->second)].called = true;
         } else {
           mark(target, OperandKind::kNumber);

@@ -59,6 +59,9 @@ struct RunState {
   bool echo = true;
   /// Pass 3's address_counter: the address the next instruction takes.
   int address_counter = 0;
+  /// hex3_text of the address counter, for the value it was made of.
+  std::string counter_text;
+  int counter_text_value = -1;
   /// The place of the statement being checked; line 0 where the run does not
   /// follow the source's lines.
   SourcePlace place;

@@ -1,5 +1,6 @@
-// The writers of the formats that only vorel2-image writes. The forms that
-// passes 7 to 11 write come from the assembler's own writers.
+// The writers of the image formats beyond those of passes 7 to 11, which
+// come from the assembler's own writers: mif, mem, memb, Intel HEX, binary
+// and C header.
 #pragma once
 
 #include <string_view>

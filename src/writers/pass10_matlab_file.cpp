@@ -1,6 +1,6 @@
 #include "writers/pass10_matlab_file.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/text.h"
 
 namespace vorel2 {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 
 namespace vorel2 {
 

@@ -1,6 +1,6 @@
 #include "writers/pass7_coefficient_file.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "source/source_reader.h"
 
 namespace vorel2 {

@@ -1,6 +1,6 @@
 #include "writers/pass8_9_hdl_definitions.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/physical_lines.h"
 #include "base/text.h"
 #include "source/source_reader.h"

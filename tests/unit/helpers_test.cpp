@@ -2,7 +2,8 @@
 // the encoder and the writers share. The validators' messages are part of
 // the console output and are compared byte for byte.
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 
 #include <gtest/gtest.h>
 

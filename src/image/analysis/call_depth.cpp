@@ -19,15 +19,15 @@ Flow flow_of(std::size_t address, std::uint32_t word) {
   Flow flow;
   std::optional<DecodedWord> d = decode_word(word);
   bool falls_through = true;
-  if (d && d->instruction->name == "JUMP") {
-    flow.next.push_back(d->address);
-    falls_through = d->conditional;
-  } else if (d && d->instruction->name == "CALL") {
-    flow.call = d->address;
-  } else if (d && d->instruction->name == "RETURN") {
-    falls_through = d->conditional;
-  } else if (d && d->instruction->name == "RETURNI") {
-    falls_through = false;
+  switch (d ? control_flow(*d->instruction) : ControlFlow::kNext) {
+    case ControlFlow::kJump:
+      flow.next.push_back(d->address);
+      falls_through = d->conditional;
+      break;
+    case ControlFlow::kCall: flow.call = d->address; break;
+    case ControlFlow::kReturn: falls_through = d->conditional; break;
+    case ControlFlow::kReturnFromInterrupt: falls_through = false; break;
+    case ControlFlow::kNext: break;
   }
   if (falls_through && address + 1 < kWords) flow.next.push_back(address + 1);
   return flow;

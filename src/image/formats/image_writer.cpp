@@ -1,7 +1,6 @@
 #include "image/formats/image_writer.h"
 
-#include <filesystem>
-
+#include "os/paths.h"
 #include "image/formats/image_error.h"
 #include "tools/format_writers.h"
 #include "writers/pass10_matlab_file.h"
@@ -54,7 +53,7 @@ void write_image(const ProgramMemory& memory, ImageFormat format, const std::str
                  const std::string& template_folder, TextWriter& out) {
   std::string template_path;
   if (!template_name(format).empty()) {
-    template_path = (std::filesystem::path(template_folder) / template_name(format)).string();
+    template_path = os::path_join(template_folder, std::string(template_name(format)));
   }
   switch (format) {
     case ImageFormat::kHex: return write_hex_dump(memory, out);
