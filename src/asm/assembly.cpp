@@ -58,6 +58,7 @@ Diagnostic diagnostic_of(const StatementError& error) {
                         ? "unknown label '" + error.subject + "'"
                         : error.text;
   diagnostic.notes = error.notes;
+  diagnostic.kind = error.kind;
   return diagnostic;
 }
 

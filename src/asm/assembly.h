@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Diagnostic {
   std::vector<std::string> notes;
   /// For a warning: the option that turns it off.
   Warning warning = Warning::unused_label;
+  /// For a statement error: what is wrong; nothing for a fatal condition.
+  std::optional<ErrorKind> kind;
 };
 
 using DiagnosticSink = std::function<void(const Diagnostic&)>;

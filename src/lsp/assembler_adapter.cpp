@@ -2,8 +2,6 @@
 // assembled in memory, as vorel2-asm assembles a file, with every check and
 // warning on, no output written, and the reformatted source handed back as
 // text; the findings arrive as values.
-#include <cctype>
-
 #include "asm/assembly.h"
 #include "lsp/program_analysis.h"
 
@@ -14,21 +12,36 @@ namespace {
 // no concern of the document's checks.
 constexpr char kProgramName[] = "program";
 
-// The kind of an error: the words of its text before the first ':' or
-// quote, lower case and joined by '-' ("Invalid register name: x" gives
-// invalid-register-name).
-std::string error_kind(std::string_view text) {
-  std::string kind;
-  for (char c : text) {
-    if (c == ':' || c == '\'' || c == '"') break;
-    if (std::isalnum(static_cast<unsigned char>(c))) {
-      kind += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!kind.empty() && kind.back() != '-') {
-      kind += '-';
-    }
+// The code of an error: what is wrong, in the words of the assembler's own
+// list of faults; "fatal" for a condition that ended the run.
+std::string error_code(const Diagnostic& diagnostic) {
+  if (!diagnostic.kind) return "fatal";
+  switch (*diagnostic.kind) {
+    case ErrorKind::invalid_name: return "invalid-name";
+    case ErrorKind::name_like_address: return "name-like-address";
+    case ErrorKind::name_like_value: return "name-like-value";
+    case ErrorKind::name_like_register: return "name-like-register";
+    case ErrorKind::unknown_instruction: return "unknown-instruction";
+    case ErrorKind::missing_operand: return "missing-operand";
+    case ErrorKind::too_many_operands: return "too-many-operands";
+    case ErrorKind::invalid_flag_test: return "invalid-flag-test";
+    case ErrorKind::invalid_fixed_word: return "invalid-fixed-word";
+    case ErrorKind::invalid_address: return "invalid-address";
+    case ErrorKind::invalid_constant: return "invalid-constant";
+    case ErrorKind::unknown_label: return "unknown-label";
+    case ErrorKind::duplicate_constant: return "duplicate-constant";
+    case ErrorKind::too_many_constants: return "too-many-constants";
+    case ErrorKind::memory_exceeded: return "memory-exceeded";
+    case ErrorKind::backwards_skip: return "backwards-skip";
+    case ErrorKind::duplicate_label: return "duplicate-label";
+    case ErrorKind::too_many_labels: return "too-many-labels";
+    case ErrorKind::invalid_register: return "invalid-register";
+    case ErrorKind::invalid_operand: return "invalid-operand";
+    case ErrorKind::invalid_port: return "invalid-port";
+    case ErrorKind::duplicate_register_name: return "duplicate-register-name";
+    case ErrorKind::register_name_is_constant: return "register-name-is-constant";
   }
-  while (!kind.empty() && kind.back() == '-') kind.pop_back();
-  return kind.empty() ? "error" : kind;
+  return "error";
 }
 
 Finding finding_of(const Diagnostic& diagnostic) {
@@ -40,7 +53,7 @@ Finding finding_of(const Diagnostic& diagnostic) {
   finding.text = diagnostic.text;
   finding.notes = diagnostic.notes;
   finding.code =
-      finding.error ? error_kind(diagnostic.text) : std::string(warning_name(diagnostic.warning));
+      finding.error ? error_code(diagnostic) : std::string(warning_name(diagnostic.warning));
   return finding;
 }
 

@@ -25,7 +25,7 @@ Json encoding_diagnostics(const std::string& uri, const Json& first, const Json&
   return Json::array(
       {{{"range", first},
         {"severity", 1},
-        {"code", "invalid-register-name"},
+        {"code", "invalid-register"},
         {"source", "vorel2"},
         {"message", "Invalid register name: \xc3\xb6\xe2\x82\xac"},
         {"relatedInformation", related(uri, first,
@@ -35,7 +35,7 @@ Json encoding_diagnostics(const std::string& uri, const Json& first, const Json&
                                         "User defined register names are case sensitive."})}},
        {{"range", second},
         {"severity", 1},
-        {"code", "constant-value"},
+        {"code", "invalid-constant"},
         {"source", "vorel2"},
         {"message", "Constant value 'ZZ' is not valid."},
         {"relatedInformation",
