@@ -128,10 +128,9 @@ Frame MessageReader::next() {
       if (lines == 0 && fault.empty()) continue;
       break;
     }
-    if (++lines > limits_.header_lines) {
-      if (fault.empty()) fault = "too many header lines";
-      continue;
-    }
+    // Past the limit a line is still read for its length (no line is kept),
+    // so that the body after it can be passed over.
+    if (++lines > limits_.header_lines && fault.empty()) fault = "too many header lines";
     std::size_t colon = line.find(':');
     if (colon == std::string::npos) {
       if (fault.empty()) fault = "a header line without ':'";

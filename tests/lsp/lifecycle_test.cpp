@@ -101,6 +101,8 @@ TEST(Lifecycle, ProtocolErrorsAreAnsweredAndTheServerGoesOn) {
   auto framed = [](const std::string& body) {
     return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   };
+  std::string many_header_lines;
+  for (int i = 0; i < 100; ++i) many_header_lines += "X-" + std::to_string(i) + ": y\r\n";
   const Case cases[] = {
       {"unknown method", framed(R"({"jsonrpc":"2.0","id":1,"method":"textDocument/noSuchThing"})"),
        -32601},
@@ -117,6 +119,12 @@ TEST(Lifecycle, ProtocolErrorsAreAnsweredAndTheServerGoesOn) {
       {"faulty header of a known length", "Content-Length: 2\r\nno colon\r\n\r\n{}", -32700},
       {"the request after it",
        framed(R"({"jsonrpc":"2.0","id":8,"method":"textDocument/noSuchThing"})"), -32601},
+      // Headers are bounded: a line of 1 MB and a hundred lines are answered, not kept.
+      {"header line longer than the limit",
+       "X-Long: " + std::string(1 << 20, 'a') + "\r\nContent-Length: 2\r\n\r\n{}", -32700},
+      {"too many header lines", many_header_lines + "Content-Length: 2\r\n\r\n{}", -32700},
+      {"the request after them",
+       framed(R"({"jsonrpc":"2.0","id":9,"method":"textDocument/noSuchThing"})"), -32601},
       {"params that are a number",
        framed(R"({"jsonrpc":"2.0","id":5,"method":"textDocument/hover","params":3})"), -32600},
       {"params of the wrong shape",
