@@ -87,6 +87,14 @@ struct StatementError {
   /// The word the report names (an operand, a label), as the statement had
   /// it when the pass checked it; empty where it names none.
   std::string subject;
+  /// The statement's mnemonic as the pass had it (upper case from pass 2's
+  /// checks on); empty for a statement without one.
+  std::string instruction;
+  /// Known words near the subject (an unknown mnemonic, label, constant,
+  /// register name or condition): within two edits (a letter added, dropped,
+  /// changed, or two neighbours swapped), nearest first, ties in the order of
+  /// the instruction table or of their definitions; at most three.
+  std::vector<std::string> suggestions;
   /// The statement's line and columns.
   SourcePlace place;
 };
@@ -206,6 +214,9 @@ class RunObserver {
   virtual void statement_resolved(const CheckedStatement&) {}
   /// Passes 2 to 4 found no error; the outputs are written next.
   virtual void checks_passed() {}
+  /// Asked right after checks_passed(): false when the observer's own checks
+  /// of the program fail the run, which then writes no output.
+  virtual bool program_accepted() { return true; }
 };
 
 }  // namespace vorel2

@@ -12,6 +12,12 @@ WordPlace place_in(std::string_view field, std::string_view line) {
 
 }  // namespace
 
+bool comment_alone(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  return first == line.size() || line[first] == ';';
+}
+
 bool SourceStatements::next(std::string_view& line, int& physical_line) {
   for (;;) {
     if (skip_lf_) source_.skip_if_next('\n');
@@ -28,6 +34,8 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
     const int number = physical_;
     if (line_end != 0) ++physical_;
     if (text.empty()) continue;
+    any_ = true;
+    if (pass_over_comments_ && comment_alone(text)) continue;
     line = text;
     physical_line = number;
     return true;

@@ -47,6 +47,11 @@ if command -v vim > /dev/null; then
     --cmd "let g:dvl_report='$report'" -S "$tools/check_vim_syntax.vim" < /dev/null || status=$?
   cat "$report"
   [[ $status == 0 ]] || exit 1
+  echo "== Vim compiler file"
+  vim -Nu NONE -i NONE -es --cmd "let g:dvl_vim='$root/editors/vim'" \
+    --cmd "let g:dvl_report='$report'" -S "$tools/check_vim_compiler.vim" < /dev/null || status=$?
+  cat "$report"
+  [[ $status == 0 ]] || exit 1
 elif [[ $(id -u) == 0 ]]; then
   echo "FAIL: vim is missing; run scripts/install-test-deps.sh" >&2
   exit 1
