@@ -63,12 +63,14 @@ class SourceRun {
   // True when every selected output was written.
   bool run() {
     std::string name = command_line_.name ? *command_line_.name : default_program_name(source_);
-    std::string fault = hdl_name_fault(name);
-    if (!fault.empty()) {
+    NameFault name_fault = program_name_fault(name, command_line_.formats);
+    if (!name_fault.reason.empty()) {
       return file_error(
-          "cannot take the name '" + name + "' for the HDL entity and module: " + fault,
+          "cannot take the name '" + name + "' for " + name_fault.role + ": " + name_fault.reason,
           {"give another name with --name NAME"});
     }
+    if (command_line_.check_name) return true;
+    std::string fault;
     // A source that cannot be read is reported as such by the passes, which
     // then need no template.
     std::optional<std::string> templates =
@@ -97,6 +99,8 @@ class SourceRun {
     options.formats = command_line_.formats;
     if (command_line_.map_path) options.map_path = *command_line_.map_path;
     options.warnings = command_line_.warnings;
+    options.warning_errors = command_line_.warning_errors;
+    options.stack_depth = command_line_.stack_depth;
     options.console = command_line_.verbosity == Verbosity::verbose ? &out_ : nullptr;
     // The console text of -v comes first, so a diagnostic follows the pass
     // that found it also on a terminal that shows both streams.
@@ -193,8 +197,8 @@ int run_vorel2_asm(const std::vector<std::string>& args, const AsmEnvironment& e
     return 0;
   }
   if (command_line.name) {
-    std::string fault = hdl_name_fault(*command_line.name);
-    if (!fault.empty()) return usage_error(err, "invalid --name: " + fault);
+    NameFault fault = program_name_fault(*command_line.name, command_line.formats);
+    if (!fault.reason.empty()) return usage_error(err, "invalid --name: " + fault.reason);
   }
   std::string clash = clashing_sources(command_line.sources);
   if (!clash.empty()) return usage_error(err, clash);

@@ -40,6 +40,13 @@ void remove_old_files(RunState& run, const RunPlan& plan) {
   }
 }
 
+// Passes 2 to 4 found no error: the observer is told, and may still refuse
+// the program before any output is written.
+bool accepted(RunObserver& observer) {
+  observer.checks_passed();
+  return observer.program_accepted();
+}
+
 // vorel2's way: every pass reads the PassFile of the pass before it.
 bool run_passes_through_files(RunState& run, const RunPlan& plan, InputFile& source) {
   const PassFilePaths& files = plan.pass_files;
@@ -50,7 +57,7 @@ bool run_passes_through_files(RunState& run, const RunPlan& plan, InputFile& sou
   if (run.error_found) return false;
   resolve_operands(run, files.pass3, files.pass4);
   if (run.error_found) return false;
-  if (run.observer != nullptr) run.observer->checks_passed();
+  if (run.observer != nullptr && !accepted(*run.observer)) return false;
   write_reformatted_source(run, files);
   write_assembler_log(run, files.pass5);
   return true;
@@ -92,7 +99,7 @@ class MemoryPasses {
         if (errors_[stage]) return false;
       }
       sweep(5, 5);
-      if (run_.observer != nullptr) run_.observer->checks_passed();
+      if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
       sweep(6, 6);
       return true;
     }
@@ -106,7 +113,7 @@ class MemoryPasses {
     }
     sweep(4, 5);
     if (errors_[4]) return false;
-    if (run_.observer != nullptr) run_.observer->checks_passed();
+    if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
     sweep(6, 6);
     return true;
   }
@@ -139,10 +146,9 @@ class MemoryPasses {
         break;
       case 6:
         begin_assembler_log(run_);
-        if (!run_.names.fmt_name.empty())
-          fmt_.emplace(TextWriter::open_for_writing(run_.names.fmt_name));
+        if (!run_.names.fmt_name.empty()) fmt_.emplace(run_.output_file(run_.names.fmt_name));
         if (!run_.names.log_name.empty()) {
-          log_.emplace(TextWriter::open_for_writing(run_.names.log_name));
+          log_.emplace(run_.output_file(run_.names.log_name));
           write_log_header(run_, *log_);
         }
         break;

@@ -36,6 +36,7 @@
 //   its value and the place of its definition) and result.memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ struct AssemblyRequest {
   RunObserver* observer = nullptr;
   /// Whether result.errors collects the statement errors.
   bool keep_errors = true;
+  /// Opens each output named in `outputs`; unset, an output is created or
+  /// replaced at once.
+  std::function<TextWriter(const std::string& name)> open_output;
 };
 
 struct AssemblyResult {

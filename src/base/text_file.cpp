@@ -71,6 +71,10 @@ TextWriter TextWriter::open_whole(const std::string& name) {
   return writer;
 }
 
+TextWriter TextWriter::into_file(os::FileHandle file) {
+  return TextWriter(file, false, nullptr, "\r\n");
+}
+
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : file_(other.file_),
       owns_file_(other.owns_file_),

@@ -61,6 +61,9 @@ class TextWriter {
   /// the new file in its place; a writer that goes without close(), as when
   /// a failure unwinds the run, removes it and leaves `name` as it was.
   static TextWriter open_whole(const std::string& name);
+  /// Writes into a file that the caller opened and closes (with CR LF line
+  /// ends); close() writes what is buffered and leaves the file open.
+  static TextWriter into_file(os::FileHandle file);
 
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&&) = delete;

@@ -18,17 +18,9 @@ struct Flow {
 Flow flow_of(std::size_t address, std::uint32_t word) {
   Flow flow;
   std::optional<DecodedWord> d = decode_word(word);
-  bool falls_through = true;
-  switch (d ? control_flow(*d->instruction) : ControlFlow::kNext) {
-    case ControlFlow::kJump:
-      flow.next.push_back(d->address);
-      falls_through = d->conditional;
-      break;
-    case ControlFlow::kCall: flow.call = d->address; break;
-    case ControlFlow::kReturn: falls_through = d->conditional; break;
-    case ControlFlow::kReturnFromInterrupt: falls_through = false; break;
-    case ControlFlow::kNext: break;
-  }
+  if (d && control_flow(*d->instruction) == ControlFlow::kJump) flow.next.push_back(d->address);
+  if (d && control_flow(*d->instruction) == ControlFlow::kCall) flow.call = d->address;
+  bool falls_through = !d || runs_on(*d);
   if (falls_through && address + 1 < kWords) flow.next.push_back(address + 1);
   return flow;
 }
@@ -49,10 +41,26 @@ class CallGraph {
     }
     state_[entry] = kOnPath;
     std::size_t deepest = 0;
-    for (std::size_t callee : callees(entry)) deepest = std::max(deepest, 1 + depth(callee));
+    for (CallStep call : callees(entry)) {
+      std::size_t below = 1 + depth(call.routine);
+      if (below > deepest) {
+        deepest = below;
+        deepest_call_[entry] = call;
+      }
+    }
     state_[entry] = kDone;
     depth_[entry] = deepest;
     return deepest;
+  }
+
+  /// The calls of the deepest nesting below `entry`, once depth(entry) is
+  /// known and the graph holds no cycle.
+  std::vector<CallStep> deepest_path(std::size_t entry) const {
+    std::vector<CallStep> path;
+    for (std::size_t at = entry; depth_[at] > 0; at = deepest_call_[at].routine) {
+      path.push_back(deepest_call_[at]);
+    }
+    return path;
   }
 
   bool recursive() const { return recursive_; }
@@ -62,10 +70,12 @@ class CallGraph {
   enum State { kNew, kOnPath, kDone };
 
   // The routines that the body of `entry` calls: every CALL that control
-  // reaches from the entry without entering a called routine.
-  std::vector<std::size_t> callees(std::size_t entry) const {
+  // reaches from the entry without entering a called routine, the first
+  // CALL found of each routine.
+  std::vector<CallStep> callees(std::size_t entry) const {
     std::vector<bool> seen(kWords, false);
-    std::vector<std::size_t> work = {entry}, found;
+    std::vector<std::size_t> work = {entry};
+    std::vector<CallStep> found;
     std::vector<bool> listed(kWords, false);
     seen[entry] = true;
     while (!work.empty()) {
@@ -74,7 +84,7 @@ class CallGraph {
       const Flow& flow = flows_[a];
       if (flow.call && !listed[*flow.call]) {
         listed[*flow.call] = true;
-        found.push_back(*flow.call);
+        found.push_back({a, *flow.call});
       }
       for (std::size_t next : flow.next) {
         if (!seen[next]) {
@@ -89,6 +99,7 @@ class CallGraph {
   std::vector<Flow> flows_;
   std::vector<State> state_ = std::vector<State>(kWords, kNew);
   std::vector<std::size_t> depth_ = std::vector<std::size_t>(kWords, 0);
+  std::vector<CallStep> deepest_call_ = std::vector<CallStep>(kWords);
   bool recursive_ = false;
   std::size_t recursive_routine_ = 0;
 };
@@ -102,7 +113,11 @@ CallDepth call_depth(const ProgramMemory& memory) {
   result.interrupt = graph.depth(kWords - 1);
   result.recursive = graph.recursive();
   result.recursive_routine = graph.recursive_routine();
-  if (!result.recursive) result.worst_case = result.main_program + 1 + result.interrupt;
+  if (!result.recursive) {
+    result.worst_case = result.main_program + 1 + result.interrupt;
+    result.main_calls = graph.deepest_path(0);
+    result.interrupt_calls = graph.deepest_path(kWords - 1);
+  }
   return result;
 }
 

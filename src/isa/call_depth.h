@@ -5,14 +5,26 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "isa/program_memory.h"
 
 namespace vorel2 {
 
+/// One CALL on a path of calls: where it stands and the routine it enters.
+struct CallStep {
+  std::size_t at = 0;
+  std::size_t routine = 0;
+  bool operator==(const CallStep&) const = default;
+};
+
 struct CallDepth {
   std::size_t main_program = 0;  ///< calls nested below 000
   std::size_t interrupt = 0;     ///< calls nested below 3FF
+  /// The calls of the deepest nesting below 000 and below 3FF, outermost
+  /// first (main_program and interrupt steps; empty when recursive).
+  std::vector<CallStep> main_calls;
+  std::vector<CallStep> interrupt_calls;
   /// main_program + 1 + interrupt; nothing when the program is recursive.
   std::optional<std::size_t> worst_case;
   bool recursive = false;

@@ -107,7 +107,7 @@ int write_display_texts(RunState& run, const PassFilePaths& paths) {
 
 void write_fmt_lines(RunState& run, const PassFilePaths& paths, int formatted_width) {
   InputFile pass5 = InputFile::open_for_reading(paths.pass5);
-  TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
+  TextWriter fmt = run.output_file(run.names.fmt_name);
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);

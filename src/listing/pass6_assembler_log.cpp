@@ -91,7 +91,7 @@ void log_comment(const RunState& run, TextWriter& log, std::string_view address,
 void write_assembler_log(RunState& run, const std::string& pass5_path) {
   begin_assembler_log(run);
   InputFile pass5 = InputFile::open_for_reading(pass5_path);
-  TextWriter log = TextWriter::open_for_writing(run.names.log_name);
+  TextWriter log = run.output_file(run.names.log_name);
   write_log_header(run, log);
   StatementView s;
   do {

@@ -214,6 +214,9 @@ class RunObserver {
   virtual void statement_resolved(const CheckedStatement&) {}
   /// Passes 2 to 4 found no error; the outputs are written next.
   virtual void checks_passed() {}
+  /// Asked right after checks_passed(): false when the observer's own checks
+  /// of the program fail the run, which then writes no output.
+  virtual bool program_accepted() { return true; }
 };
 
 }  // namespace vorel2

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,14 @@ struct RunState {
   OperandResolution resolved1, resolved2;
   /// The program's addresses and names, filled by the passes when set.
   ProgramMap* map = nullptr;
+  /// Opens an output of passes 5 to 11 by its name; unset, the output is
+  /// created or replaced at once (vorel2-asm writes them all whole).
+  std::function<TextWriter(const std::string& name)> open_output;
+
+  /// An output of passes 5 to 11, opened by open_output.
+  TextWriter output_file(const std::string& name) const {
+    return open_output ? open_output(name) : TextWriter::open_for_writing(name);
+  }
 
   /// The path of a template.
   std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }

@@ -29,7 +29,8 @@ bool is_dvl_name(const std::string& name) {
 }
 
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
-                                          TextWriter& err, SourceLines* lines) {
+                                          TextWriter& err, SourceLines* lines,
+                                          const DvlWarnings& warnings) {
   vorel2::SourceLineLookup source(path);
   DiagnosticPrinter printer(
       format, path, [&source](int line) { return source.line(line); }, err);
@@ -37,6 +38,9 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.source_path = path;
   options.name = "program";
   options.formats = FormatSet::none();
+  options.warnings = warnings.shown;
+  options.warning_errors = warnings.errors;
+  options.stack_depth = warnings.stack_depth;
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;

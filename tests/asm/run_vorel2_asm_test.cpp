@@ -70,7 +70,7 @@ TEST(RunVorel2Asm, UsageErrorsGoToStandardErrorWithAHintAndStatus2) {
 }
 
 TEST(RunVorel2Asm, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
-  Outcome outcome = run({"--formats=hex", "-o", "never-made", "2fast.dvl"});
+  Outcome outcome = run({"--formats=hex,vhd,v", "-o", "never-made", "2fast.dvl"});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.err,
             "2fast.dvl: error: cannot take the name '2fast' for the HDL entity and module: "
