@@ -22,8 +22,8 @@
 //   finds it (the errors of one pass in source order; after a pass with
 //   errors no later pass runs). The same errors are in result.errors unless
 //   keep_errors is false.
-// - RunObserver::statement_resolved: every statement pass 4 has resolved, in
-//   source order, with the physical line and byte columns of its label,
+// - RunObserver::statement_resolved: every statement pass 4 has resolved
+//   (every one that holds more than a comment), in source order, with the physical line and byte columns of its label,
 //   mnemonic, operands and comment, and what each operand resolved to (a
 //   register by number and name, a constant, a label, a condition, a
 //   number, a fixed word). Only in a run whose passes 2 and 3 found no error.
