@@ -107,6 +107,8 @@ class Assembly {
   AssembleResult run() {
     AssemblyRequest request;
     request.source_path = options_.source_path;
+    request.source_text = options_.source_text;
+    request.formatted_text = options_.formatted_text;
     request.source_name = os::file_name(options_.source_path);
     request.name = options_.name;
     request.outputs =

@@ -179,6 +179,7 @@ Diagnostic diagnostic_of(const StatementError& error) {
   // What vorel2 says follows, so that nothing it said is lost.
   if (precise) diagnostic.notes.push_back(report);
   for (const std::string& note : error.notes) diagnostic.notes.push_back(mended(note));
+  diagnostic.kind = error.kind;
   return diagnostic;
 }
 

@@ -146,7 +146,11 @@ class MemoryPasses {
         break;
       case 6:
         begin_assembler_log(run_);
-        if (!run_.names.fmt_name.empty()) fmt_.emplace(run_.output_file(run_.names.fmt_name));
+        if (plan_.formatted_text != nullptr) {
+          fmt_.emplace(TextWriter::capture(plan_.formatted_text));
+        } else if (!run_.names.fmt_name.empty()) {
+          fmt_.emplace(run_.output_file(run_.names.fmt_name));
+        }
         if (!run_.names.log_name.empty()) {
           log_.emplace(run_.output_file(run_.names.log_name));
           write_log_header(run_, *log_);

@@ -22,6 +22,11 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
   for (;;) {
     if (skip_lf_) source_.skip_if_next('\n');
     skip_lf_ = false;
+    if (pass_over_comments_) {
+      const int passed = source_.pass_over_comment_lines(any_);
+      physical_ += passed;
+      started_ = started_ || passed > 0;
+    }
     if (started_ && source_.at_end()) return false;
     started_ = true;
     char line_end;
