@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "temp_dir.h"
 
 namespace vorel2 {
