@@ -18,8 +18,8 @@ ProgramMemory read_image_or_fail(const std::string& path, ImageFormat format) {
     case ImageFormat::kIntelHex: return read_intel_hex(file);
     case ImageFormat::kBin: return read_binary(file);
     case ImageFormat::kCHeader: return read_c_header(file);
-    case ImageFormat::kVerilog:
-    case ImageFormat::kVhdl: return read_hdl_init_strings(file);
+    case ImageFormat::kVerilog: return read_hdl_init_strings(file, true);
+    case ImageFormat::kVhdl: return read_hdl_init_strings(file, false);
   }
   fail_input(path, 0, "unknown format");
 }
