@@ -170,6 +170,9 @@ void commit_whole_file(WholeFile& output) {
   output.file = FileHandle{};
   try {
     close(file);
+    // A run that a signal has stopped puts nothing in place, however far
+    // its output has come.
+    check_interrupt();
   } catch (const FatalError&) {
     discard_whole_file(output);
     throw;

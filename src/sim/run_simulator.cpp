@@ -64,7 +64,7 @@ class Simulation {
     try {
       return run_checked();
     } catch (const FatalError& error) {
-      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error));
       return kStatusTrouble;
     }
   }
@@ -226,7 +226,7 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   try {
     out.flush();
   } catch (const FatalError& error) {
-    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error));
     status = kStatusTrouble;
   }
   try {

@@ -1,13 +1,13 @@
 // vorel2-image disasm IMAGE: a source that assembles back to IMAGE.
 #include "base/text.h"
+#include "image/analysis/word_text.h"
 #include "image/commands/commands.h"
-#include "isa/disassembly.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
-#include "image/commands/input_format.h"
 #include "image/formats/labels_file.h"
-#include "image/commands/output_file.h"
-#include "image/analysis/word_text.h"
+#include "isa/disassembly.h"
 
 namespace vorel2 {
 namespace {
@@ -35,10 +35,14 @@ int disasm_command(const std::vector<std::string>& arguments, ToolContext& conte
   std::vector<InvalidWord> invalid = invalid_words(memory);
   if (!invalid.empty()) refuse_invalid(path, invalid);
   std::map<std::size_t, std::string> known;
-  if (const std::string* labels = parsed.value("labels")) known = read_labels_file(*labels);
+  std::vector<std::string> inputs = {path};
+  if (const std::string* labels = parsed.value("labels")) {
+    known = read_labels_file(*labels);
+    inputs.push_back(*labels);
+  }
   std::map<std::size_t, std::string> labels = target_labels(memory, known);
   if (const std::string* out = parsed.value("output")) {
-    write_output_file(*out,
+    write_output_file(*out, inputs,
                       [&](TextWriter& writer) { write_disassembly(memory, labels, path, writer); });
   } else {
     write_disassembly(memory, labels, path, context.out);

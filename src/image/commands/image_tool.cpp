@@ -1,5 +1,7 @@
 #include "image/commands/image_tool.h"
 
+#include <new>
+
 #include "image/formats/image_error.h"
 #include "tools/image_format.h"
 
@@ -54,21 +56,28 @@ int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
 
 int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context,
                    std::string& errors) {
+  // As diff does, its trouble of any kind is status 2.
+  const bool diff = !arguments.empty() && arguments[0] == "diff";
   try {
     int status = dispatch(arguments, context);
     context.out.flush();
     return status;
+  } catch (const std::bad_alloc&) {
+    errors += std::string(kProgram) + ": out of memory\n";
+    return kUsageStatus;
   } catch (const FatalError& error) {
+    // A reader that has gone, or a signal: nothing more is said, and the
+    // outputs begun have been removed on the way here.
+    if (error.cause != StopCause::kNone) return stop_status(error.cause, diff ? kDiffTrouble : 1);
     errors += std::string(kProgram) + ": " +
-              (error.report.empty() ? os_error_text(error.code) : error.report) + "\n";
+              (error.report.empty() ? os_error_text(error) : error.report) + "\n";
     if (error.code == kUsageCode) errors += "Try 'vorel2-image --help' for more information.\n";
     try {
       context.out.flush();
     } catch (const FatalError&) {
       // The report of the first failure is the one that matters.
     }
-    // As diff does, its trouble of any kind is status 2.
-    if (!arguments.empty() && arguments[0] == "diff") return kDiffTrouble;
+    if (diff) return kDiffTrouble;
     return error.code == kUsageCode ? kUsageStatus : kBadInputStatus;
   }
 }

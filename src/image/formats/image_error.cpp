@@ -43,6 +43,15 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
+std::string os_error_text(const FatalError& error) {
+  return error.reason.empty() ? os_error_text(error.code) : error.reason;
+}
+
+void fail_on(std::string_view file, const FatalError& error) {
+  if (error.cause != StopCause::kNone) throw error;
+  fail_input(file, 0, os_error_text(error));
+}
+
 std::string os_error_text(FatalCode code) {
   switch (code) {
     case FatalCode::kFileNotFound:

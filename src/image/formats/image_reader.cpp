@@ -28,8 +28,9 @@ ImageRead read_image(const std::string& path, ImageFormat format) {
   try {
     return {read_image_or_fail(path, format), ""};
   } catch (const FatalError& error) {
+    if (error.cause != StopCause::kNone) throw;
     return {std::nullopt,
-            error.report.empty() ? file_message(path, 0, os_error_text(error.code)) : error.report};
+            error.report.empty() ? file_message(path, 0, os_error_text(error)) : error.report};
   }
 }
 

@@ -17,7 +17,7 @@ InputFile open_template(const std::string& path) {
     return InputFile::open_for_reading(path);
   } catch (const FatalError& error) {
     if (!error.report.empty()) throw;
-    fail_input(path, 0, os_error_text(error.code));
+    fail_input(path, 0, os_error_text(error));
   }
 }
 
@@ -50,12 +50,14 @@ std::string template_name(ImageFormat format) {
   }
 }
 
+std::string template_path(const std::string& template_folder, ImageFormat format) {
+  if (template_name(format).empty()) return "";
+  return (std::filesystem::path(template_folder) / template_name(format)).string();
+}
+
 void write_image(const ProgramMemory& memory, ImageFormat format, const std::string& name,
                  const std::string& template_folder, TextWriter& out) {
-  std::string template_path;
-  if (!template_name(format).empty()) {
-    template_path = (std::filesystem::path(template_folder) / template_name(format)).string();
-  }
+  std::string template_path = vorel2::template_path(template_folder, format);
   switch (format) {
     case ImageFormat::kHex: return write_hex_dump(memory, out);
     case ImageFormat::kDec: return write_dec_dump(memory, out);

@@ -4,17 +4,21 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "os/os.h"
 
 namespace vorel2 {
 
 class InputBytes {
  public:
   /// Opens `path`; throws FatalError{kBadInputCode, "PATH: reason"} when it
-  /// cannot be read (missing, a folder, refused).
+  /// cannot be read (missing, a folder, refused), in the system's words.
   explicit InputBytes(const std::string& path);
+  InputBytes(const InputBytes&) = delete;
+  InputBytes& operator=(const InputBytes&) = delete;
+  ~InputBytes();
 
   /// The next byte, or -1 at the end of the file.
   int next() {
@@ -28,10 +32,11 @@ class InputBytes {
   bool fill();
 
   std::string path_;
-  std::ifstream file_;
+  os::FileHandle file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace vorel2
