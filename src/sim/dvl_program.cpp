@@ -1,50 +1,24 @@
 #include "sim/dvl_program.h"
 
-#include <filesystem>
-
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/source_lines.h"
-#include "asm/statement_places.h"
-#include "asm/work_folders.h"
 #include "base/text.h"
 #include "sim/program.h"
-#include "sim/text_lines.h"
 
 namespace vorel2::sim {
 namespace {
 
-// The outputs in the private folder are named after this, whatever the
-// source is called: no name of the user's has to make a legal file name.
-constexpr const char* kName = "program";
-// The log's header lines before its first statement line.
-constexpr std::size_t kLogHeaderLines = 6;
-
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
-}
-
-// The log has one statement line per record of the passes, in order, and the
-// places file one place per record, so the two are read side by side: an
-// instruction's line in the log gives its address, its place the source line.
-void take_source_lines(const std::string& folder, const std::string& path, const Program& program,
-                       SourceLines& lines) {
-  TextLines log(InputFile::open_for_reading(in_folder(folder, std::string(kName) + ".log")));
-  InputFile places = InputFile::open_for_reading(in_folder(folder, "places.dat"));
+// The assembly has the physical line of every address in use; the trace
+// shows that line of the source, without the blanks around it.
+void take_source_lines(const std::string& path, const ProgramMap& map, SourceLines& lines) {
   vorel2::SourceLines source(path);
-  std::string line;
-  while (log.next(line)) {
-    if (log.number() <= kLogHeaderLines) continue;
-    std::optional<StatementPlace> place = read_place(places);
-    if (!place) break;
-    if (line.size() < 11) continue;
-    const std::string address = line.substr(1, 3);
-    const std::string code = line.size() >= 11 ? line.substr(6, 5) : std::string();
-    if (code.empty() || !all_hex_digits(address) || !all_hex_digits(code)) continue;
-    const auto a = static_cast<std::size_t>(std::stoul(address, nullptr, 16));
-    if (a >= Program::kWords || program.word(a) != std::stoul(code, nullptr, 16)) continue;
-    if (std::optional<std::string> text = source.line(place->line))
-      lines.set(a, trim_blanks(*text));
+  for (const AddressEntry& entry : map.addresses) {
+    const auto address = static_cast<std::size_t>(entry.address);
+    if (address >= Program::kWords) continue;
+    if (std::optional<std::string> text = source.line(entry.line)) {
+      lines.set(address, trim_blanks(*text));
+    }
   }
 }
 
@@ -59,24 +33,14 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   vorel2::SourceLines source(path);
   DiagnosticPrinter printer(
       format, path, [&source](int line) { return source.line(line); }, err);
-  std::string fault;
-  std::optional<PrivateFolder> folder = PrivateFolder::create(fault);
-  if (!folder) {
-    Diagnostic diagnostic;
-    diagnostic.text = fault;
-    printer.print(diagnostic);
-    return std::nullopt;
-  }
   AssembleOptions options;
   options.source_path = path;
-  options.name = kName;
-  options.output_dir = folder->path();
-  options.work_dir = folder->path();
+  options.name = "program";
   options.formats = FormatSet::none();
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;
-  if (lines != nullptr) take_source_lines(folder->path(), path, Program(result.memory), *lines);
+  if (lines != nullptr) take_source_lines(path, result.map, *lines);
   return result.memory;
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/text_file.h"
 #include "sim/event_line.h"
+#include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2::sim {
 namespace {
@@ -21,11 +23,11 @@ ExpectLine parse_expect_line(std::string_view line) {
   if (count != 3) {
     result.error = "expected 'CYCLE PORT VALUE'";
   } else if (!parse_cycle(f[0], e.cycle)) {
-    result.error = "cycle '" + std::string(f[0]) + "' is not a decimal number below 2^63";
+    result.error = "cycle " + quoted(f[0]) + " is not a decimal number below 2^63";
   } else if (!parse_hex2(f[1], e.port)) {
-    result.error = "port '" + std::string(f[1]) + "' is not two hex digits";
+    result.error = "port " + quoted(f[1]) + " is not two hex digits";
   } else if (!parse_hex2(f[2], e.value)) {
-    result.error = "value '" + std::string(f[2]) + "' is not two hex digits";
+    result.error = "value " + quoted(f[2]) + " is not two hex digits";
   } else {
     result.event = e;
   }
@@ -40,19 +42,19 @@ std::string event_text(std::uint64_t cycle, std::uint8_t port, std::uint8_t valu
 }  // namespace
 
 std::optional<std::string> ExpectChecker::check_form(const std::string& name) {
-  TextLines lines(InputFile::open_for_reading(name));
+  PhysicalLines lines(InputFile::open_for_reading(name), CtrlZ::is_text);
   std::string line;
   while (lines.next(line)) {
     ExpectLine parsed = parse_expect_line(line);
     if (!parsed.error.empty()) {
-      return "vorel2-sim: " + name + ":" + std::to_string(lines.number()) + ": " + parsed.error;
+      return file_message("vorel2-sim", name, lines.number(), parsed.error);
     }
   }
   return std::nullopt;
 }
 
 ExpectChecker::ExpectChecker(const std::string& name)
-    : name_(name), lines_(InputFile::open_for_reading(name)) {
+    : name_(name), lines_(InputFile::open_for_reading(name), CtrlZ::is_text) {
   read_expected();
 }
 
@@ -90,9 +92,8 @@ void ExpectChecker::record_difference(const std::string& actual) {
   const std::string expected = expected_
                                    ? event_text(expected_->cycle, expected_->port, expected_->value)
                                    : "(the expected output ends)";
-  report_ = "vorel2-sim: " + name_ + ":" + std::to_string(line) +
-            ": the output differs from the expected output\n" + "  expected: " + expected + "\n" +
-            "  actual:   " + actual + "\n";
+  report_ = file_message("vorel2-sim", name_, line, "the output differs from the expected output") +
+            "\n  expected: " + expected + "\n" + "  actual:   " + actual + "\n";
 }
 
 }  // namespace vorel2::sim

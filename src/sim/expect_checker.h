@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/text_lines.h"
+#include "base/physical_lines.h"
 
 namespace vorel2::sim {
 
@@ -42,7 +42,7 @@ class ExpectChecker {
   void record_difference(const std::string& actual);
 
   std::string name_;
-  TextLines lines_;
+  PhysicalLines lines_;
   std::string line_;  // reused, so that an event allocates nothing
   std::optional<ExpectedEvent> expected_;
   bool differs_ = false;

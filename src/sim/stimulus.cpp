@@ -2,31 +2,13 @@
 
 #include <algorithm>
 
+#include "base/physical_lines.h"
 #include "base/text_file.h"
 #include "sim/event_line.h"
-#include "sim/text_lines.h"
+#include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2::sim {
-namespace {
-
-std::string quoted(std::string_view text) {
-  std::string q(1, '\'');
-  q += text;
-  q += '\'';
-  return q;
-}
-
-std::string located(std::string_view name, std::size_t line, const std::string& text) {
-  std::string message = "vorel2-sim: ";
-  message += name;
-  message += ':';
-  message += std::to_string(line);
-  message += ": ";
-  message += text;
-  return message;
-}
-
-}  // namespace
 
 StimulusLine parse_stimulus_line(std::string_view line) {
   Fields f;
@@ -58,14 +40,14 @@ StimulusLine parse_stimulus_line(std::string_view line) {
 }
 
 std::optional<std::string> Stimulus::read_file(const std::string& name) {
-  TextLines lines(InputFile::open_for_reading(name));
+  PhysicalLines lines(InputFile::open_for_reading(name), CtrlZ::is_text);
   const std::size_t before = events_.size();
   std::string line;
   while (lines.next(line)) {
     StimulusLine parsed = parse_stimulus_line(line);
     if (!parsed.error.empty()) {
       events_.resize(before);
-      return located(name, lines.number(), parsed.error);
+      return file_message("vorel2-sim", name, lines.number(), parsed.error);
     }
     if (parsed.event) events_.push_back(*parsed.event);
   }

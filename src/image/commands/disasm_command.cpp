@@ -28,7 +28,7 @@ namespace {
 
 int disasm_command(const std::vector<std::string>& arguments, ToolContext& context) {
   ParsedArguments parsed =
-      parse_arguments(arguments, {{"output", 'o', true}, {"labels", 0, true}, {"from", 0, true}});
+      parse_subcommand(arguments, {{"output", 'o', true}, {"labels", 0, true}, {"from", 0, true}});
   require_operands(parsed, 1, "disasm IMAGE");
   const std::string& path = parsed.operands[0];
   ProgramMemory memory = read_image_or_fail(path, chosen_format(parsed, "from", path));
