@@ -141,11 +141,12 @@ expect_quiet_closed_stdout() {
 
 # interrupted SIGNAL CMD...: runs CMD under strace with every write held up
 # for two seconds, so that SIGNAL, sent half a second in, finds the run with
-# its outputs begun; the exit status in $STATUS.
+# its outputs begun (with INTERRUPTED_AT=read: every read, so that it finds
+# the run reading its input); the exit status in $STATUS.
 interrupted() {
-  local signal=$1 tracer tracee
+  local signal=$1 tracer tracee call=${INTERRUPTED_AT:-write}
   shift
-  strace -f -qq -o /dev/null -e trace=write -e inject=write:delay_enter=2000000 "$@" \
+  strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":delay_enter=2000000 "$@" \
     </dev/null >/dev/null 2>stderr.out &
   tracer=$!
   sleep 0.5
