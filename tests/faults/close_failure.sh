@@ -28,6 +28,21 @@ expect_status 1
   fail "$CASE: stderr: $(head -c 200 stderr.out)"
 left=$(left_beside a.hex)
 [[ -z $left ]] || fail "$CASE: left behind: $left"
+# A write to the standard output that fails is told as such.
+strace -f -qq -o /dev/null -e trace=write -e inject=write:error=EIO:when=1 \
+  "$BIN/vorel2-image" info a.hex >/dev/null 2>stderr.out
+STATUS=$?
+expect_status 1
+[[ $(cat stderr.out) == "vorel2-image: standard output: Input/output error" ]] ||
+  fail "$CASE: stderr of a failed write to stdout: $(head -c 200 stderr.out)"
+# A file size limit is a file too large, not a full disk.
+(ulimit -f 1 && "$BIN/vorel2-image" convert a.hex out.v -T "$ROOT/templates" 2>stderr.out)
+STATUS=$?
+expect_status 1
+[[ $(cat stderr.out) == "vorel2-image: out.v: File too large" ]] ||
+  fail "$CASE: stderr under a file size limit: $(head -c 200 stderr.out)"
+left=$(left_beside a.hex)
+[[ -z $left ]] || fail "$CASE: a file size limit left behind: $left"
 
 CASE="vorel2-sim"
 printf 'loop: ADD s00, 01\n      JUMP loop\n' > spin.dvl

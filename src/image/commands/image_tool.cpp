@@ -70,7 +70,12 @@ int run_image_tool(const std::vector<std::string>& arguments, ToolContext& conte
     // A reader that has gone, or a signal: nothing more is said, and the
     // outputs begun have been removed on the way here.
     if (error.cause != StopCause::kNone) return stop_status(error.cause, diff ? kDiffTrouble : 1);
-    const std::string message = error.report.empty() ? os_error_text(error) : error.report;
+    // Every reader and writer of a file names it in its report; a refusal
+    // of the system without one came from writing the standard output.
+    const std::string message =
+        !error.report.empty() ? error.report
+                              : file_message(error.file.empty() ? "standard output" : error.file, 0,
+                                             os_error_text(error));
     if (error.code == kUsageCode)
       errors += usage_error_text(kProgram, message);
     else
