@@ -3,7 +3,8 @@
 # compilers and build tools, groff for the manual page, GNU time for the
 # memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests (built, and as sources for the Windows
-# build), the HDL and numeric tools that the interop tests drive (Icarus
+# build), nlohmann/json for the language server (header-only, also taken
+# by the Windows build), the HDL and numeric tools that the interop tests drive (Icarus
 # Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images
 # of vorel2-image), GTKWave (whose vcd2fst and fst2vcd read the simulator's
 # dumps), the MinGW-w64 cross
@@ -18,7 +19,7 @@ set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
   iverilog ghdl verilator yosys octave srecord gtkwave vim strace
-  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
+  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64 nlohmann-json3-dev)
 # A Node.js that brings its own npm (as some distributions of it do) needs no
 # Debian npm, which would conflict with it.
 command -v npm > /dev/null || packages+=(npm)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "asm/warning_set.h"
 #include "tools/image_format.h"
 
 namespace vorel2::sim {
@@ -23,6 +24,10 @@ struct Options {
   std::uint64_t cycles = 1'000'000;
   std::optional<std::uint16_t> until;
   std::size_t stack_depth = 31;
+  /// vorel2-asm's -W options, for a .dvl PROGRAM: the warnings shown and
+  /// those that fail its assembly.
+  WarningSet warnings = WarningSet::all();
+  WarningSet warning_errors = WarningSet::none();
   bool trace = false;
   bool state = false;
   bool help = false;

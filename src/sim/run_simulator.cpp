@@ -108,8 +108,9 @@ class Simulation {
     if (!options_.from && is_dvl_name(options_.program)) {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
-      std::optional<ProgramMemory> memory =
-          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr);
+      const DvlWarnings warnings{options_.warnings, options_.warning_errors, options_.stack_depth};
+      std::optional<ProgramMemory> memory = assemble_dvl(
+          options_.program, format, err_, options_.trace ? &source_ : nullptr, warnings);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
