@@ -133,4 +133,14 @@ if [[ -x /usr/bin/time ]]; then
   expect_status 1
   ((kib < 65536)) || fail "$CASE: a MIF entry of 20 M words took $kib KiB"
 fi
+# Out of memory is a message and status 2, never an uncaught exception: the
+# line of zeros cannot grow to its cap in 4 MB of address space (a build
+# that cannot even start in so little, as one with AddressSanitizer, skips).
+CASE="out of memory"
+if (ulimit -v 4000 && "$IMAGE" --version >/dev/null 2>&1); then
+  (ulimit -v 4000 && "$IMAGE" info /dev/zero --from hex >/dev/null 2>stderr.out)
+  STATUS=$?
+  expect_status 2
+  [[ $(cat stderr.out) == "vorel2-image: out of memory" ]] || fail "$CASE: stderr: $(head -c 200 stderr.out)"
+fi
 finish
