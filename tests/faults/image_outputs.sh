@@ -109,7 +109,8 @@ peak_kib() {
   kib=$(tail -n 1 peak.txt)
 }
 CASE="memory"
-if [[ -x /usr/bin/time ]]; then
+# AddressSanitizer's shadow and quarantine would be measured with the reader.
+if [[ -x /usr/bin/time ]] && ! grep -qa __asan_init "$IMAGE"; then
   # 180 MB of #define lines of names all different through a pipe, then the
   # array.
   big_header() {
