@@ -71,7 +71,10 @@ for signal in INT TERM; do
   expect_status "$want"
   [[ -s stderr.out ]] && fail "$CASE: SIG$signal: stderr: $(head -c 200 stderr.out)"
   check_clean "$CASE: SIG$signal"
-  # While the source is read, before any output is begun.
+  # While the source is read, before any output is begun (not in a build
+  # linked dynamically, as a sanitizer build is: its loader reads too, before
+  # the program can take a signal).
+  grep -qa __asan_init "$VOREL2" && continue
   INTERRUPTED_AT=read TMPDIR=$tmp interrupted "$signal" "$VOREL2" -q -o signalled count.dvl
   expect_status "$want"
   [[ -s stderr.out ]] && fail "$CASE: SIG$signal while reading: stderr: $(head -c 200 stderr.out)"

@@ -7,6 +7,8 @@
 #   close_failure.sh <vorel2> <repo-root>   (vorel2-image and vorel2-sim beside it)
 source "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || { echo "strace is missing: skipped"; exit 77; }
+# A sanitizer build is linked dynamically: the loader's own closes would fail.
+if grep -qa __asan_init "$VOREL2"; then echo "measured on builds without sanitizers"; exit 77; fi
 BIN=$(dirname "$VOREL2")
 failing_close() { strace -f -qq -o /dev/null -e trace=close -e inject=close:error=EIO "$@"; }
 

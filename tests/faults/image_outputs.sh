@@ -138,7 +138,7 @@ fi
 # line of zeros cannot grow to its cap in 4 MB of address space (a build
 # that cannot even start in so little, as one with AddressSanitizer, skips).
 CASE="out of memory"
-if (ulimit -v 4000 && "$IMAGE" --version >/dev/null 2>&1); then
+if (ulimit -v 4000 && "$IMAGE" --version >/dev/null 2>&1) 2>/dev/null; then
   (ulimit -v 4000 && "$IMAGE" info /dev/zero --from hex >/dev/null 2>stderr.out)
   STATUS=$?
   expect_status 2

@@ -146,7 +146,9 @@ expect_quiet_closed_stdout() {
 interrupted() {
   local signal=$1 tracer tracee call=${INTERRUPTED_AT:-write}
   shift
-  strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":delay_enter=2000000 "$@" \
+  # LeakSanitizer cannot run under a tracer; a build without it ignores this.
+  ASAN_OPTIONS=detect_leaks=0 \
+    strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":delay_enter=2000000 "$@" \
     </dev/null >/dev/null 2>stderr.out &
   tracer=$!
   sleep 0.5
