@@ -24,6 +24,9 @@ struct FileHandle {
   bool is_open() const { return value != -1; }
 };
 
+/// The standard input of the process, read as bytes (no text-mode
+/// translation on any system); never closed by the system.
+FileHandle standard_input();
 /// The standard output of the process; never closed by the system.
 FileHandle standard_output();
 /// The standard error of the process; never closed by the system.
