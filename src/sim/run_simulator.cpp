@@ -1,8 +1,10 @@
 #include "sim/run_simulator.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 
+#include "base/same_file.h"
 #include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
@@ -66,13 +68,16 @@ class Simulation {
     try {
       return run_checked();
     } catch (const FatalError& error) {
-      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
+      // A reader that has gone, or a signal: the caller ends the run quietly.
+      if (error.cause != StopCause::kNone) throw;
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error));
       return kStatusTrouble;
     }
   }
 
  private:
   int run_checked() {
+    if (!refuse_dump_onto_inputs()) return kStatusTrouble;
     if (!load_program()) return kStatusTrouble;
     if (!load_stimulus()) return kStatusTrouble;
     if (!open_expect()) return kStatusTrouble;
@@ -83,6 +88,17 @@ class Simulation {
     open_observers();
     const Stop stop = simulate(core);
     return finish(core, stop);
+  }
+
+  // The dump never replaces a file the run reads.
+  bool refuse_dump_onto_inputs() {
+    if (options_.vcd.empty()) return true;
+    std::vector<std::string> inputs = {options_.program};
+    if (!options_.stimulus.empty()) inputs.push_back(options_.stimulus);
+    if (!options_.expect.empty()) inputs.push_back(options_.expect);
+    if (!options_.map.empty()) inputs.push_back(options_.map);
+    std::optional<std::string> clash = output_onto_input(options_.vcd, inputs);
+    return clash ? trouble("vorel2-sim: " + *clash) : true;
   }
 
   bool trouble(const std::string& text) {
@@ -166,8 +182,8 @@ class Simulation {
     if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
     if (!options_.vcd.empty()) {
       current_file_ = options_.vcd;
-      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd),
-                                         stimulus_.ports_set());
+      vcd_ =
+          std::make_unique<VcdWriter>(TextWriter::open_whole(options_.vcd), stimulus_.ports_set());
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
     observer_ = both_    ? static_cast<Observer*>(both_.get())
@@ -175,6 +191,9 @@ class Simulation {
                          : vcd_.get();
     current_file_ = vcd_ ? options_.vcd : std::string("standard output");
   }
+
+  // About a hundredth of a second of the fastest runs.
+  static constexpr std::uint64_t kCyclesBetweenChecks = 1 << 20;
 
   // Runs up to each stimulus line in turn, applying it when its cycle comes.
   Stop simulate(Core& core) {
@@ -186,8 +205,11 @@ class Simulation {
       while (next < events.size() && events[next].cycle <= state.cycle)
         apply(state, events[next++]);
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
-      const std::uint64_t horizon =
+      std::uint64_t horizon =
           next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      // A run that writes nothing still stops soon after a signal.
+      os::check_interrupt();
+      horizon = std::min(horizon, state.cycle + kCyclesBetweenChecks);
       const Stop stop = core.run(horizon, sink, observer_);
       if (stop != Stop::kHorizon) return stop;
     }
@@ -254,12 +276,22 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   } else if (parsed.options.version) {
     out.write_line(version_line("vorel2-sim"));
   } else {
-    status = Simulation(parsed.options, environment, out, err).run();
+    try {
+      status = Simulation(parsed.options, environment, out, err).run();
+    } catch (const FatalError& error) {
+      // A reader that has gone, or a signal: nothing more is said, and the
+      // dump begun has been removed on the way here.
+      return stop_status(error.cause, kStatusTrouble);
+    } catch (const std::bad_alloc&) {
+      err.write_line("vorel2-sim: out of memory");
+      status = kStatusTrouble;
+    }
   }
   try {
     out.flush();
   } catch (const FatalError& error) {
-    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
+    if (error.cause != StopCause::kNone) return stop_status(error.cause, kStatusTrouble);
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error));
     status = kStatusTrouble;
   }
   try {

@@ -201,7 +201,8 @@ ProgramMapRead read_program_map(const std::string& path) {
     const Json document = Json::parse(file_bytes(path));
     read.map = checked_map(document);
   } catch (const FatalError& error) {
-    read.error = file_message(path, 0, os_error_text(error.code));
+    read.error =
+        file_message(path, 0, error.reason.empty() ? os_error_text(error.code) : error.reason);
   } catch (const MapFault& f) {
     read.error = file_message(path, 0, f.what);
   } catch (const Json::parse_error& e) {

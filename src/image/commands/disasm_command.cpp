@@ -36,19 +36,24 @@ int disasm_command(const std::vector<std::string>& arguments, ToolContext& conte
   std::optional<ProgramMapFile> map = chosen_map(parsed, memory);
   std::vector<InvalidWord> invalid = invalid_words(memory);
   if (!invalid.empty()) refuse_invalid(path, invalid);
+  std::vector<std::string> inputs = {path};
+  if (const std::string* map_path = parsed.value("map")) inputs.push_back(*map_path);
   MappedNames mapped;
   if (map) {
     mapped = mapped_names(*map, memory);
   } else {
     std::map<std::size_t, std::string> known;
-    if (const std::string* labels = parsed.value("labels")) known = read_labels_file(*labels);
+    if (const std::string* labels = parsed.value("labels")) {
+      known = read_labels_file(*labels);
+      inputs.push_back(*labels);
+    }
     mapped.labels = target_labels(memory, known);
   }
   auto write = [&](TextWriter& writer) {
     write_disassembly(memory, mapped.labels, path, writer, mapped.names);
   };
   if (const std::string* out = parsed.value("output")) {
-    write_output_file(*out, write);
+    write_output_file(*out, inputs, write);
   } else {
     write(context.out);
   }
