@@ -44,6 +44,7 @@ seed fuzz_source "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/*/in/ROM_form.v "$root"/tests/golden/*/*/in/ROM_form.vhd
 seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
+seed fuzz_program_map "$root"/tests/golden/*/*/in/*.json "$root"/tests/golden/*/*/in/*/*.json
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
 # it as that format.
@@ -61,9 +62,10 @@ done
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-                 [fuzz_lsp_messages]=lsp.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384)
-targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages)
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_program_map]=map.dict)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
+                    [fuzz_program_map]=65536)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_program_map)
 for format in "${formats[@]}"; do
   targets+=("fuzz_image_$format")
   dict[fuzz_image_$format]=image.dict

@@ -19,6 +19,7 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
+#include "tools/program_map_file.h"
 #include "tools/program_messages.h"
 
 namespace vorel2::sim {
@@ -80,8 +81,10 @@ class Simulation {
     if (!load_program()) return kStatusTrouble;
     if (!load_stimulus()) return kStatusTrouble;
     if (!open_expect()) return kStatusTrouble;
+    std::optional<std::uint16_t> until = options_.until;
+    if (!resolve_until(until)) return kStatusTrouble;
     Core core(*program_, options_.stack_depth);
-    core.stop_at(options_.until);
+    core.stop_at(until);
     open_observers();
     const Stop stop = simulate(core);
     return finish(core, stop);
@@ -93,7 +96,7 @@ class Simulation {
     std::vector<std::string> inputs = {options_.program};
     if (!options_.stimulus.empty()) inputs.push_back(options_.stimulus);
     if (!options_.expect.empty()) inputs.push_back(options_.expect);
-    if (options_.trace) inputs.push_back(log_name_beside(options_.program));
+    if (!options_.map.empty()) inputs.push_back(options_.map);
     std::optional<std::string> clash = output_onto_input(options_.vcd, inputs);
     return clash ? trouble("vorel2-sim: " + *clash) : true;
   }
@@ -109,8 +112,12 @@ class Simulation {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
       const DvlWarnings warnings{options_.warnings, options_.warning_errors, options_.stack_depth};
+      if (!options_.map.empty()) {
+        return trouble("vorel2-sim: --map '" + options_.map +
+                       "': a .dvl program needs no map (it is for an image)");
+      }
       std::optional<ProgramMemory> memory = assemble_dvl(
-          options_.program, format, err_, options_.trace ? &source_ : nullptr, warnings);
+          options_.program, format, err_, options_.trace ? &source_ : nullptr, &map_, warnings);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -125,8 +132,33 @@ class Simulation {
     ImageRead image = read_image(options_.program, *format);
     if (!image.memory) return trouble("vorel2-sim: " + image.error);
     program_ = std::make_unique<Program>(*image.memory);
-    if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
+    return load_map(*image.memory);
+  }
+
+  // The map of an image: its labels for --until, its source for --trace.
+  bool load_map(const ProgramMemory& memory) {
+    if (options_.map.empty()) return true;
+    ProgramMapRead read = read_program_map(options_.map);
+    if (!read.map) return trouble("vorel2-sim: " + read.error);
+    if (std::optional<std::string> error = map_disagreement(options_.map, *read.map, memory))
+      return trouble("vorel2-sim: " + *error);
+    if (options_.trace)
+      source_.take(map_source_path(options_.map, read.map->source), read.map->map);
+    map_ = std::move(read.map->map);
     return true;
+  }
+
+  // A word of --until that is a label of the program is that label.
+  bool resolve_until(std::optional<std::uint16_t>& until) {
+    if (options_.until_word.empty()) return true;
+    for (const NameDefinition& label : map_.labels) {
+      if (label.name != options_.until_word) continue;
+      until = static_cast<std::uint16_t>(std::stoul(label.value, nullptr, 16));
+      return true;
+    }
+    if (until) return true;
+    return trouble("vorel2-sim: --until '" + options_.until_word +
+                   "': no label of that name in the program, and no address");
   }
 
   bool load_stimulus() {
@@ -213,6 +245,7 @@ class Simulation {
   std::string current_file_;
   std::unique_ptr<Program> program_;
   SourceLines source_;
+  ProgramMap map_;  // of the .dvl, or of --map; empty without one
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;

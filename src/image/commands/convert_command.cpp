@@ -4,10 +4,10 @@
 #include "image/commands/commands.h"
 #include "image/commands/input_format.h"
 #include "image/commands/output_file.h"
-#include "os/paths.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "os/paths.h"
 #include "tools/identifier_rules.h"
 #include "tools/template_search.h"
 

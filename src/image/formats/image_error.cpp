@@ -15,18 +15,4 @@ void fail_on(std::string_view file, const FatalError& error) {
   fail_input(file, 0, os_error_text(error));
 }
 
-std::string os_error_text(FatalCode code) {
-  switch (code) {
-    case FatalCode::kFileNotFound:
-    case FatalCode::kPathNotFound: return "No such file or directory";
-    case FatalCode::kPathFileAccessError:
-    case FatalCode::kPermissionDenied: return "Permission denied, or a folder";
-    case FatalCode::kBadFileName: return "Bad file name";
-    case FatalCode::kTooManyFiles: return "Too many open files";
-    case FatalCode::kDiskFull: return "No space left on device";
-    case FatalCode::kInputPastEndOfFile: return "Input past end of file";
-    default: return "Input/output error (code " + std::to_string(code_number(code)) + ")";
-  }
-}
-
 }  // namespace vorel2

@@ -28,7 +28,6 @@ inline constexpr int kUsageStatus = 2;
 /// FILE: text": the system's own words where the OS layer gave them,
 /// otherwise words by its code.
 std::string os_error_text(const FatalError& error);
-std::string os_error_text(FatalCode code);
 
 /// Throws a refusal of the OS layer about `file` as
 /// FatalError{kBadInputCode, "FILE: reason"}. A closed output or a signal
