@@ -17,7 +17,7 @@ set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
   iverilog ghdl verilator yosys octave srecord gtkwave vim
-  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64)
+  googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64 nlohmann-json3-dev)
 # A Node.js that brings its own npm (as some distributions of it do) needs no
 # Debian npm, which would conflict with it.
 command -v npm > /dev/null || packages+=(npm)

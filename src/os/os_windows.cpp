@@ -272,6 +272,20 @@ FileHandle standard_error() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_ERROR_HANDLE))};
 }
 
+FileHandle standard_input() {
+  return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))};
+}
+
+// A pipe tells how many bytes wait in it; a file or a console is taken to
+// be ready, so that the read itself answers.
+bool input_waiting(FileHandle file) {
+  HANDLE h = handle(file);
+  if (GetFileType(h) != FILE_TYPE_PIPE) return true;
+  DWORD available = 0;
+  if (!PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return true;
+  return available > 0;
+}
+
 FileHandle open_for_reading(const std::string& name) {
   // A folder is refused by CreateFileW itself (access denied), as it must be.
   return open_file(name, GENERIC_READ, OPEN_EXISTING);

@@ -1,5 +1,6 @@
 #include "sim/dvl_program.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "asm/assembly.h"
@@ -7,9 +8,12 @@
 #include "asm/source_lines.h"
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
+#include "codegen/decoder.h"
 #include "driver/text.h"
 #include "sim/program.h"
 #include "sim/text_lines.h"
+#include "source/instruction_set.h"
+#include "source/statement_record.h"
 
 namespace vorel2::sim {
 namespace {
@@ -48,6 +52,44 @@ void take_source_lines(const std::string& folder, const std::string& path, const
   }
 }
 
+unsigned hex_value(std::string_view text) {
+  unsigned value = 0;
+  for (char c : text) {
+    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!is_hex_digit(u)) return 0;
+    value = value * 16 + static_cast<unsigned>(u <= '9' ? u - '0' : u - 'A' + 10);
+  }
+  return value;
+}
+
+// The records of pass 4 hold every statement with its address and resolved
+// operands, and the places file the physical line of each, in the same
+// order: walked side by side they give each instruction's line, the labels,
+// the constants, and the register names as NAMEREG changes them.
+void take_debug_info(const std::string& folder, const std::string& path, const Program& program,
+                     DebugInfo& info) {
+  info.source_path = path;
+  InputFile records = InputFile::open_for_reading(in_folder(folder, "pass4.dat"));
+  InputFile places = InputFile::open_for_reading(in_folder(folder, "places.dat"));
+  RegisterNames names = default_register_names();
+  StatementRecord r;
+  while (!records.at_end()) {
+    read_record(records, PassLayout::kPass4, r);
+    std::optional<StatementPlace> place = read_place(places);
+    if (!place) break;
+    const auto address = static_cast<std::uint16_t>(hex_value(r.address) & 0x3FF);
+    if (!r.label.empty()) info.labels.push_back({r.label, address, place->line});
+    if (r.instruction == "CONSTANT") {
+      info.constants.push_back({r.operand1, hex_value(r.operand2) & 0xFF, place->line});
+    } else if (r.instruction == "NAMEREG") {
+      const unsigned n = hex_value(std::string_view(r.op1_value).substr(1));
+      if (n < names.size()) names[n] = r.op2_value;
+    } else if (find_instruction(r.instruction) != nullptr && decode_word(program.word(address))) {
+      info.add_instruction(address, place->line, names);
+    }
+  }
+}
+
 }  // namespace
 
 bool is_dvl_name(const std::string& name) {
@@ -55,7 +97,7 @@ bool is_dvl_name(const std::string& name) {
 }
 
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
-                                          TextWriter& err, SourceLines* lines) {
+                                          TextWriter& err, SourceLines* lines, DebugInfo* info) {
   vorel2::SourceLines source(path);
   DiagnosticPrinter printer(
       format, path, [&source](int line) { return source.line(line); }, err);
@@ -76,7 +118,11 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;
-  if (lines != nullptr) take_source_lines(folder->path(), path, Program(result.memory), *lines);
+  if (lines != nullptr || info != nullptr) {
+    const Program program(result.memory);
+    if (lines != nullptr) take_source_lines(folder->path(), path, program, *lines);
+    if (info != nullptr) take_debug_info(folder->path(), path, program, *info);
+  }
   return result.memory;
 }
 

@@ -10,6 +10,7 @@
 #include "asm/command_line.h"
 #include "codegen/program_memory.h"
 #include "driver/text_file.h"
+#include "sim/debug_info.h"
 #include "sim/source_lines.h"
 
 namespace vorel2::sim {
@@ -19,8 +20,10 @@ bool is_dvl_name(const std::string& name);
 
 /// The program memory of the source at `path`, or nothing after its
 /// diagnostics went to `err`. With `lines`, each address also gets the
-/// source line of its instruction, for the trace.
+/// source line of its instruction, for the trace; with `info`, what the
+/// debugger and the dumps know of the program's lines and names.
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
-                                          TextWriter& err, SourceLines* lines);
+                                          TextWriter& err, SourceLines* lines,
+                                          DebugInfo* info = nullptr);
 
 }  // namespace vorel2::sim

@@ -72,6 +72,8 @@ bool takes_value(std::string_view name) {
 bool apply_flag(Options& o, std::string_view name) {
   if (name == "trace")
     o.trace = true;
+  else if (name == "dap")
+    o.dap = true;
   else if (name == "state")
     o.state = true;
   else if (name == "help")
@@ -98,6 +100,7 @@ const char* const kUsageText =
     "  --trace          one line per instruction on stderr\n"
     "  --vcd FILE       write a value-change dump of the ports and program counter\n"
     "  --state          show the registers, flags and stack at the end on stderr\n"
+    "  --dap            serve the Debug Adapter Protocol on stdin and stdout\n"
     "  --stack N        call stack depth (default 31)\n"
     "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
     "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
@@ -142,7 +145,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       }
       if (!apply_value(o, name, value, result.error)) return result;
     } else if (equals != std::string::npos &&
-               (name == "trace" || name == "state" || name == "help" || name == "version")) {
+               (name == "trace" || name == "dap" || name == "state" || name == "help" ||
+                name == "version")) {
       result.error = "option '--" + name + "' doesn't allow an argument";
       return result;
     } else if (!apply_flag(o, name)) {
@@ -151,6 +155,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
   }
   if (o.help || o.version) return result;
+  if (o.dap) {
+    if (!operands.empty()) result.error = "--dap takes no PROGRAM: the launch request names it";
+    return result;
+  }
   if (operands.empty()) {
     result.error = "missing PROGRAM";
   } else if (operands.size() > 1) {

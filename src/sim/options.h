@@ -24,6 +24,9 @@ struct Options {
   std::optional<std::uint16_t> until;
   std::size_t stack_depth = 31;
   bool trace = false;
+  /// Serve the debug adapter protocol on stdin and stdout; the launch
+  /// request names the program.
+  bool dap = false;
   bool state = false;
   bool help = false;
   bool version = false;

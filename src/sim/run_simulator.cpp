@@ -5,7 +5,9 @@
 
 #include "image/image_error.h"
 #include "image/image_reader.h"
+#include "os/os.h"
 #include "sim/core.h"
+#include "sim/dap_session.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
@@ -220,6 +222,9 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   } else if (parsed.options.version) {
     out.write_text("vorel2-sim (vorel2) ");
     out.write_line(kVersionText);
+  } else if (parsed.options.dap) {
+    DapChannel channel(os::standard_input(), os::standard_output());
+    status = run_dap(channel);
   } else {
     status = Simulation(parsed.options, environment, out, err).run();
   }

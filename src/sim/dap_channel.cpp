@@ -1,0 +1,78 @@
+#include "sim/dap_channel.h"
+
+#include <stdexcept>
+
+namespace vorel2::sim {
+namespace {
+
+constexpr std::string_view kLength = "Content-Length:";
+// A message larger than this is no request of an editor's.
+constexpr std::size_t kLargestMessage = 64u << 20;
+
+}  // namespace
+
+// The header ends at an empty line; of its fields only the length counts.
+std::optional<std::size_t> DapChannel::message_size(std::size_t& body_start) const {
+  const std::size_t end = buffer_.find("\r\n\r\n");
+  if (end == std::string::npos) return std::nullopt;
+  body_start = end + 4;
+  std::size_t at = 0;
+  while (at < end) {
+    std::size_t line_end = buffer_.find("\r\n", at);
+    std::string_view line(buffer_.data() + at, line_end - at);
+    if (line.substr(0, kLength.size()) == kLength) {
+      std::size_t size = 0;
+      bool digits = false;
+      for (char c : line.substr(kLength.size())) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || size > kLargestMessage) throw std::runtime_error("bad length");
+        size = size * 10 + static_cast<std::size_t>(c - '0');
+        digits = true;
+      }
+      if (!digits) throw std::runtime_error("bad length");
+      return size;
+    }
+    at = line_end + 2;
+  }
+  throw std::runtime_error("a header without Content-Length");
+}
+
+bool DapChannel::fill() {
+  char chunk[65536];
+  const std::size_t got = os::read(in_, chunk, sizeof chunk);
+  if (got == 0) {
+    at_end_ = true;
+    return false;
+  }
+  buffer_.append(chunk, got);
+  return true;
+}
+
+std::optional<nlohmann::json> DapChannel::read() {
+  for (;;) {
+    std::size_t body = 0;
+    if (std::optional<std::size_t> size = message_size(body);
+        size && buffer_.size() >= body + *size) {
+      nlohmann::json message =
+          nlohmann::json::parse(buffer_.begin() + static_cast<std::ptrdiff_t>(body),
+                                buffer_.begin() + static_cast<std::ptrdiff_t>(body + *size));
+      buffer_.erase(0, body + *size);
+      return message;
+    }
+    if (at_end_ || !fill()) return std::nullopt;
+  }
+}
+
+bool DapChannel::waiting() {
+  if (at_end_ || !buffer_.empty()) return true;
+  return os::input_waiting(in_);
+}
+
+void DapChannel::send(const nlohmann::json& message) {
+  const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string frame = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  frame += body;
+  os::write(out_, frame);
+}
+
+}  // namespace vorel2::sim

@@ -1,0 +1,37 @@
+// The debug adapter's wire: messages of JSON text, each after a header
+// "Content-Length: N" and an empty line, read from standard input and
+// written to standard output as bytes, through the OS layer.
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "os/os.h"
+
+namespace vorel2::sim {
+
+class DapChannel {
+ public:
+  DapChannel(os::FileHandle in, os::FileHandle out) : in_(in), out_(out) {}
+
+  /// The next message; nothing at the end of the input. A message that is
+  /// not JSON is thrown as nlohmann::json::exception, a header without its
+  /// length as std::runtime_error.
+  std::optional<nlohmann::json> read();
+  /// True when read() would return without waiting for more input.
+  bool waiting();
+  void send(const nlohmann::json& message);
+
+ private:
+  bool fill();
+  std::optional<std::size_t> message_size(std::size_t& body_start) const;
+
+  os::FileHandle in_;
+  os::FileHandle out_;
+  std::string buffer_;
+  bool at_end_ = false;
+};
+
+}  // namespace vorel2::sim
