@@ -1,5 +1,6 @@
 #include "sim/dap_session.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -157,6 +158,27 @@ class Session {
       return json::object();
     }
     if (command == "source") return source(a);
+    static constexpr std::string_view kAfterLaunch[] = {"setBreakpoints",
+                                                        "setFunctionBreakpoints",
+                                                        "setInstructionBreakpoints",
+                                                        "dataBreakpointInfo",
+                                                        "setDataBreakpoints",
+                                                        "stackTrace",
+                                                        "scopes",
+                                                        "variables",
+                                                        "setVariable",
+                                                        "evaluate",
+                                                        "disassemble",
+                                                        "continue",
+                                                        "next",
+                                                        "stepIn",
+                                                        "stepOut",
+                                                        "stepBack",
+                                                        "reverseContinue"};
+    if (std::find(std::begin(kAfterLaunch), std::end(kAfterLaunch), command) ==
+        std::end(kAfterLaunch)) {
+      throw RequestError("unknown request '" + command + "'");
+    }
     require_program();
     if (command == "setBreakpoints") return set_breakpoints(a);
     if (command == "setFunctionBreakpoints") return set_function_breakpoints(a);
