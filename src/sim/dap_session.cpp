@@ -17,6 +17,7 @@
 #include "sim/event_line.h"
 #include "sim/run_reports.h"
 #include "sim/run_simulator.h"
+#include "symbols/register_name_table.h"
 
 namespace vorel2::sim {
 namespace {
@@ -605,7 +606,7 @@ class Session {
 
   // "s10", or "s10 (count_lo)" where a NAMEREG name is in force.
   std::string register_variable_name(std::size_t r) const {
-    const std::string plain = "s" + hex2_text(static_cast<long>(r));
+    const std::string plain = register_value_text(static_cast<int>(r));
     const std::string& name = info_.register_name(debugger_->state().pc, r);
     return name == plain ? plain : plain + " (" + name + ")";
   }

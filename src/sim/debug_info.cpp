@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "driver/text.h"
+#include "symbols/register_name_table.h"
 
 namespace vorel2::sim {
 
 RegisterNames default_register_names() {
   RegisterNames names;
-  for (std::size_t r = 0; r < names.size(); ++r) names[r] = "s" + hex2_text(static_cast<long>(r));
+  for (std::size_t r = 0; r < names.size(); ++r) names[r] = register_value_text(static_cast<int>(r));
   return names;
 }
 

@@ -76,7 +76,9 @@ std::optional<Condition> parse_condition(const std::string& text, const DebugInf
     const std::string_view value = trimmed(t.substr(at + op.size()));
     std::optional<std::size_t> r = info.find_register(address, reg);
     if (!r) {
-      error = "'" + std::string(reg) + "' is no register here";
+      error.assign(1, '\'');
+      error += reg;
+      error += "' is no register here";
       return std::nullopt;
     }
     if (!parse_hex2(value, c.value)) {
