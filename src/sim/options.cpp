@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "sim/event_line.h"
+#include "sim/vcd_writer.h"
 
 namespace vorel2::sim {
 namespace {
@@ -35,6 +36,14 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.expect = value;
   } else if (name == "vcd") {
     o.vcd = value;
+  } else if (name == "vcd-signals") {
+    std::optional<unsigned> groups = parse_vcd_groups(value);
+    if (!groups) {
+      error = "invalid signal groups '" + value +
+              "' (a comma-separated list of ports, registers, flags, stack, all)";
+      return false;
+    }
+    o.vcd_groups = *groups;
   } else if (name == "from") {
     o.from = format_named(value);
     if (!o.from) {
@@ -65,8 +74,8 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 }
 
 bool takes_value(std::string_view name) {
-  return name == "stimulus" || name == "expect" || name == "vcd" || name == "from" ||
-         name == "cycles" || name == "until" || name == "stack";
+  return name == "stimulus" || name == "expect" || name == "vcd" || name == "vcd-signals" ||
+         name == "from" || name == "cycles" || name == "until" || name == "stack";
 }
 
 bool apply_flag(Options& o, std::string_view name) {
@@ -98,7 +107,10 @@ const char* const kUsageText =
     "  --until ADDRESS  stop when an instruction is about to start at ADDRESS\n"
     "  --expect FILE    check the output events against FILE\n"
     "  --trace          one line per instruction on stderr\n"
-    "  --vcd FILE       write a value-change dump of the ports and program counter\n"
+    "  --vcd FILE       write a value-change dump of the ports, registers, flags\n"
+    "                   and stack\n"
+    "  --vcd-signals LIST  the groups of signals in the dump, separated by commas:\n"
+    "                   ports, registers, flags, stack, all (the default)\n"
     "  --state          show the registers, flags and stack at the end on stderr\n"
     "  --dap            serve the Debug Adapter Protocol on stdin and stdout\n"
     "  --stack N        call stack depth (default 31)\n"

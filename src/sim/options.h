@@ -18,6 +18,8 @@ struct Options {
   std::string stimulus;  ///< empty: no stimulus
   std::string expect;    ///< empty: no check
   std::string vcd;       ///< empty: no dump
+  /// The VcdGroup bits that --vcd-signals chose.
+  unsigned vcd_groups = 15;
   /// The image format of PROGRAM, when its extension does not tell it.
   std::optional<ImageFormat> from;
   std::uint64_t cycles = 1'000'000;

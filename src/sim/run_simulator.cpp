@@ -8,6 +8,7 @@
 #include "os/os.h"
 #include "sim/core.h"
 #include "sim/dap_session.h"
+#include "sim/debug_info.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
@@ -93,8 +94,10 @@ class Simulation {
     if (!options_.from && is_dvl_name(options_.program)) {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
+      const bool names = options_.trace || !options_.vcd.empty();
       std::optional<ProgramMemory> memory =
-          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr);
+          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr,
+                       names ? &info_ : nullptr);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -131,11 +134,17 @@ class Simulation {
   }
 
   void open_observers() {
-    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
+    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_, info_);
     if (!options_.vcd.empty()) {
       current_file_ = options_.vcd;
-      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd),
-                                         stimulus_.ports_set());
+      VcdLayout layout;
+      layout.groups = options_.vcd_groups;
+      layout.inputs = stimulus_.ports_set();
+      layout.outputs = output_ports_of(*program_);
+      for (std::size_t r = 0; r < layout.register_names.size(); ++r)
+        layout.register_names[r] = info_.steady_register_name(r);
+      layout.stack_depth = options_.stack_depth;
+      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd), layout);
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
     observer_ = both_    ? static_cast<Observer*>(both_.get())
@@ -191,6 +200,7 @@ class Simulation {
   std::string current_file_;
   std::unique_ptr<Program> program_;
   SourceLines source_;
+  DebugInfo info_;
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;

@@ -5,6 +5,7 @@
 // instruction or interrupt, the first at cycle 0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "asm/asm_run.h"
@@ -152,6 +153,12 @@ TEST_F(SimRun, CallOntoAFullStackIsAFault) {
   EXPECT_EQ(small.status, 1);
   EXPECT_EQ(small.err,
             "vorel2-sim: fault at cycle 8, address 000: CALL pushes onto a full stack (depth 4)\n");
+  // The top of the range: 65535 calls fit, the next one faults.
+  RunResult deepest = run_sim({"--stack", "65535", prog});
+  EXPECT_EQ(deepest.status, 1);
+  EXPECT_EQ(deepest.err,
+            "vorel2-sim: fault at cycle 131070, address 000: CALL pushes onto a full stack (depth "
+            "65535)\n");
 }
 
 TEST_F(SimRun, ReturnFromAnEmptyStackIsAFaultAndEarlierEventsStayPrinted) {
@@ -441,7 +448,7 @@ TEST_F(SimRun, VcdShowsPortsStrobesInputsInterruptAndProgramCounter) {
   // 000 INPUT s00, 01; 001 OUTPUT s00, 02; 002 JUMP 002. Port 01 changes at
   // 3 and the interrupt is requested at 5 (and held: IE is 0).
   const std::string prog = image({{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34002}});
-  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--stimulus",
+  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--vcd-signals", "ports", "--stimulus",
                          stimulus("3 01 5A\n5 irq\n"), "--cycles", "8", prog});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -457,22 +464,23 @@ TEST_F(SimRun, VcdShowsPortsStrobesInputsInterruptAndProgramCounter) {
             "$var wire 1 % read_strobe $end\r\n"
             "$var wire 1 & interrupt $end\r\n"
             "$var wire 8 ' in_port_01 [7:0] $end\r\n"
+            "$var wire 8 ( port_02 [7:0] $end\r\n"
             "$upscope $end\r\n"
             "$enddefinitions $end\r\n"
             "#0\r\n$dumpvars\r\nb0000000000 !\r\nb00000001 \"\r\nb00000000 #\r\n0$\r\n0%\r\n0&\r\n"
-            "b00000000 '\r\n$end\r\n"
+            "b00000000 '\r\nbxxxxxxxx (\r\n$end\r\n"
             "#1\r\n1%\r\n"
             "#2\r\n0%\r\nb0000000001 !\r\nb00000010 \"\r\n"
             "#3\r\n1$\r\nb01011010 '\r\n"
-            "#4\r\n0$\r\nb0000000010 !\r\n"
+            "#4\r\n0$\r\nb00000000 (\r\nb0000000010 !\r\n"
             "#5\r\n1&\r\n"
             "#8\r\n");
 }
 
 TEST_F(SimRun, VcdShowsTheInterruptLineFallWhenTaken) {
   // Requested at 10 and taken at 10: high for cycle 10, low from 11.
-  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus", stimulus("10 irq\n"),
-                         "--cycles", "14", image(kIdleWithIsr)});
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--vcd-signals=ports", "--stimulus",
+                         stimulus("10 irq\n"), "--cycles", "14", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   const std::string vcd = folder_.read("irq.vcd");
   EXPECT_NE(vcd.find("#10\r\n1&\r\n#11\r\n0&\r\n#12\r\nb1111111111 !\r\n"), std::string::npos)
@@ -484,7 +492,7 @@ TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
   // next request comes: it stays high, with no change at 11. That request is
   // taken at 18, after RETURNI ENABLE (16), and the line falls at 19; its
   // OUTPUT is at 22.
-  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus",
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--vcd-signals", "ports", "--stimulus",
                          stimulus("10 irq\n11 irq\n"), "--cycles", "24", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "14 01 00\n22 01 00\n");
@@ -492,6 +500,91 @@ TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
   EXPECT_NE(vcd.find("#10\r\n1&\r\n#12\r\n"), std::string::npos) << vcd;
   EXPECT_EQ(vcd.find("#11\r\n"), std::string::npos) << vcd;
   EXPECT_NE(vcd.find("#19\r\n0&\r\n"), std::string::npos) << vcd;
+}
+
+TEST_F(SimRun, VcdShowsRegistersFlagsAndStackAtTheEndOfEachInstruction) {
+  // 000 LOAD s01, 05; 001 OUTPUT s01, 02; 002 CALL 004; 003 JUMP 003;
+  // 004 SUB s01, 05; 005 ENABLE INTERRUPT; 006 RETURN.
+  const std::string prog = image({{0x000, 0x00105},
+                                  {0x001, 0x22102},
+                                  {0x002, 0x36004},
+                                  {0x003, 0x34003},
+                                  {0x004, 0x0C105},
+                                  {0x005, 0x3C001},
+                                  {0x006, 0x24000}});
+  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--vcd-signals", "registers,flags,stack",
+                         "--cycles", "16", prog});
+  EXPECT_EQ(r.status, 0);
+  std::string header =
+      "$version vorel2-sim $end\r\n$timescale 1 ns $end\r\n$scope module vorel2 $end\r\n";
+  std::string initial = "#0\r\n$dumpvars\r\n";
+  for (int n = 0; n < 32; ++n) {
+    const std::string id(1, static_cast<char>('!' + n));
+    header += "$var wire 8 " + id + " s" + "0123456789ABCDEF"[n / 16] + "0123456789ABCDEF"[n % 16] +
+              " [7:0] $end\r\n";
+    initial += "b00000000 " + id + "\r\n";
+  }
+  // Stack depth 31: five bits for 0 to 31 entries.
+  header +=
+      "$var wire 1 A z $end\r\n$var wire 1 B c $end\r\n$var wire 1 C ie $end\r\n"
+      "$var wire 5 D sp [4:0] $end\r\n$upscope $end\r\n$enddefinitions $end\r\n";
+  initial += "0A\r\n0B\r\n0C\r\nb00000 D\r\n$end\r\n";
+  EXPECT_EQ(folder_.read("run.vcd"), header + initial +
+                                         "#2\r\nb00000101 \"\r\n"
+                                         "#6\r\nb00001 D\r\n"
+                                         "#8\r\nb00000000 \"\r\n1A\r\n"
+                                         "#10\r\n1C\r\n"
+                                         "#12\r\nb00000 D\r\n"
+                                         "#16\r\n");
+  // The stack's width follows its depth: 65535 entries take 16 bits.
+  run_sim({"--vcd", folder_.file("deep.vcd"), "--vcd-signals", "stack", "--stack", "65535",
+           "--cycles", "2", prog});
+  EXPECT_NE(folder_.read("deep.vcd").find("$var wire 16 ! sp [15:0] $end"), std::string::npos);
+}
+
+TEST_F(SimRun, VcdIdentifiersOfManySignalsStayPrintable) {
+  // 000 OUTPUT s00, (s01) may write any port: 256 held ports, 300 signals in all.
+  RunResult r =
+      run_sim({"--vcd", folder_.file("many.vcd"), "--cycles", "4", image({{0x000, 0x32008}})});
+  EXPECT_EQ(r.status, 0);
+  const std::string vcd = folder_.read("many.vcd");
+  std::vector<std::string> ids;
+  std::size_t at = 0;
+  while ((at = vcd.find("$var wire ", at)) != std::string::npos) {
+    const std::size_t id = vcd.find(' ', at + 10) + 1;
+    ids.push_back(vcd.substr(id, vcd.find(' ', id) - id));
+    at = id;
+  }
+  ASSERT_EQ(ids.size(), 6u + 256 + 32 + 4);
+  for (const std::string& id : ids) {
+    for (char c : id) EXPECT_TRUE(c >= '!' && c <= '~') << "identifier byte " << int(c);
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end())
+      << "two signals share an identifier";
+  EXPECT_NE(vcd.find("$var wire 8 ~ port_57 [7:0] $end"), std::string::npos);
+  EXPECT_NE(vcd.find("$var wire 8 !\" port_58 [7:0] $end"), std::string::npos);
+}
+
+TEST_F(SimRun, VcdAndTraceNameRegistersByTheirNames) {
+  // s01 is "count" at every instruction; s02 is "first" and then "second".
+  const std::string prog = folder_.write("names.dvl",
+                                         "NAMEREG s01, count\n"
+                                         "NAMEREG s02, first\n"
+                                         "       LOAD count, 01\n"
+                                         "       LOAD first, 02\n"
+                                         "NAMEREG first, second\n"
+                                         "       LOAD second, 03\n"
+                                         "here:  JUMP here\n");
+  RunResult r = run_sim({"--vcd", folder_.file("names.vcd"), "--vcd-signals", "registers",
+                         "--trace", "--cycles", "6", prog});
+  EXPECT_EQ(r.status, 0);
+  const std::string vcd = folder_.read("names.vcd");
+  EXPECT_NE(vcd.find("$var wire 8 \" count [7:0] $end"), std::string::npos) << vcd;
+  EXPECT_NE(vcd.find("$var wire 8 # s02 [7:0] $end"), std::string::npos) << vcd;
+  EXPECT_NE(r.err.find("| count=01\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("| first=02\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("| second=03\n"), std::string::npos) << r.err;
 }
 
 // ---- the command line ----------------------------------------------------------
@@ -514,6 +607,11 @@ TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
       {{"--from", "txt", prog},
        "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
       {{"--stack", "65536", prog}, "invalid stack depth '65536' (1 to 65535)"},
+      {{"--vcd-signals", "ports,wires", prog},
+       "invalid signal groups 'ports,wires' (a comma-separated list of ports, registers, flags, "
+       "stack, all)"},
+      {{"--vcd-signals=", prog}, "invalid signal groups ''"},
+      {{"--dap", prog}, "--dap takes no PROGRAM: the launch request names it"},
       {{"--bogus", prog}, "unrecognized option '--bogus'"},
       {{"-x", prog}, "invalid option -- 'x'"},
       {{"--trace=yes", prog}, "option '--trace' doesn't allow an argument"},
