@@ -14,7 +14,7 @@ build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOREL2_TESTS=OFF > /dev/null
 cmake --build "$build" --target vorel2 vorel2_sim -j4 > /dev/null
 libraries=(src/sim/libvorel2_sim.a src/image/libvorel2_image.a src/asm/libvorel2_asm_front.a
-  src/libvorel2_core.a src/libvorel2_os.a)
+  src/libvorel2_tools.a src/libvorel2_core.a src/libvorel2_os.a)
 "${CXX:-c++}" -std=c++20 -O2 -Wall -Wextra -I "$root/src" -I "$build/generated" -o "$build/sim_speed" \
   "$root/bench/sim_speed.cpp" "${libraries[@]/#/$build/}"
 

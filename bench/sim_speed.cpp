@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "codegen/program_memory.h"
-#include "driver/text_file.h"
+#include "isa/program_memory.h"
+#include "base/text_file.h"
 #include "sim/run_simulator.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/run_assembler.h"
-#include "driver/text_file.h"
+#include "assembler/run_assembler.h"
+#include "base/text_file.h"
 #include "fuzz_common.h"
 
 namespace {

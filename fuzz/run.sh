@@ -40,9 +40,9 @@ seed() {  # seed <target> <file>...
   done
 }
 shopt -s nullglob
-seed fuzz_source "$root"/tests/golden/*/in/*.dvl "$root"/examples/*.dvl
+seed fuzz_source "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
-  "$root"/tests/golden/*/in/ROM_form.v "$root"/tests/golden/*/in/ROM_form.vhd
+  "$root"/tests/golden/*/*/in/ROM_form.v "$root"/tests/golden/*/*/in/ROM_form.vhd
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
 # it as that format.

@@ -110,7 +110,7 @@ cp "$top"/share/vorel2/templates/ROM_form.* "$top/share/vorel2/examples/blink.dv
 (cd "$work" && WINEPATH="$top/bin" timeout 120 "$wine" vorel2.exe blink < /dev/null > console.txt) ||
   fail "vorel2.exe from the zip failed: $(cat "$work/console.txt")"
 grep -q '^VOREL2 successful\.$' "$work/console.txt" || fail "the zip's vorel2.exe did not assemble blink"
-for expected in "$root"/tests/golden/example-blink/expected/files/blink.*; do
+for expected in "$root"/tests/golden/vorel2/example-blink/expected/files/blink.*; do
   cmp -s "$expected" "$work/$(basename "$expected")" ||
     fail "$(basename "$expected") from the zip's vorel2.exe differs from the golden case"
 done

@@ -11,7 +11,7 @@
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
 #include "asm/work_folders.h"
-#include "writers/template_search.h"
+#include "tools/template_search.h"
 
 namespace vorel2 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

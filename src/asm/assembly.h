@@ -11,8 +11,8 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
-#include "codegen/program_memory.h"
-#include "driver/text_file.h"
+#include "isa/program_memory.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

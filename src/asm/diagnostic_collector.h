@@ -17,8 +17,8 @@
 
 #include "asm/assembly.h"
 #include "asm/statement_places.h"
-#include "driver/check_observer.h"
-#include "driver/text_file.h"
+#include "model/check_observer.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

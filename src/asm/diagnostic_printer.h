@@ -9,7 +9,7 @@
 
 #include "asm/assembly.h"
 #include "asm/command_line.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

@@ -1,6 +1,6 @@
 #include "asm/help_text.h"
 
-#include "vorel2_version.h"
+#include "base/vorel2_version.h"
 
 namespace vorel2 {
 

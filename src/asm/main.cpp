@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "asm/asm_run.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "os/os.h"
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
-  vorel2::os::report_closed_pipes();
   std::vector<std::string> args = vorel2::os::arguments(argc, argv);
   vorel2::AsmEnvironment environment;
   environment.executable_path = vorel2::os::executable_path();

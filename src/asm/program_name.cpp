@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "writers/hdl_keywords.h"
+#include "tools/hdl_keywords.h"
 
 namespace vorel2 {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "asm/statement_places.h"
-#include "source/statement_record.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 namespace {

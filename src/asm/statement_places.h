@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "asm/statement_columns.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

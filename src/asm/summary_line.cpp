@@ -1,6 +1,6 @@
 #include "asm/summary_line.h"
 
-#include "driver/text.h"
+#include "base/text.h"
 
 namespace vorel2 {
 

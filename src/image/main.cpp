@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "driver/text_file.h"
-#include "image/image_tool.h"
+#include "base/text_file.h"
+#include "image/commands/image_tool.h"
 #include "os/os.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,8 @@
 // operating system has its own implementation of this header (os_posix.cpp,
 // os_windows.cpp), so the rest of the system builds unchanged everywhere. Names are UTF-8 and
 // used as given, relative to the working directory. Every refusal of the
-// operating system is thrown as a FatalError with the code the run reports.
+// operating system is thrown as a FatalError with the code the run reports
+// and the system's own words for it.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/fatal_code.h"
+#include "os/fatal_code.h"
 
 namespace vorel2::os {
 
@@ -57,6 +58,30 @@ bool is_terminal(FileHandle file);
 /// Clears the screen of a terminal; does nothing for any other file.
 void clear_terminal(FileHandle file);
 
+/// An output written whole: its bytes go to a new file of a unique name in
+/// the target's folder, which replaces the target only when the output is
+/// committed, so that a failed or interrupted run, and each of several runs
+/// onto one target at once, leave either the old file or a whole new one.
+struct WholeFile {
+  FileHandle file;
+  std::string target;
+  /// Where the bytes go until the commit; empty when the target is written
+  /// in place.
+  std::string temporary;
+};
+/// Opens `target` to be written whole. The new file is created exclusively:
+/// an existing file or a link of its name is never opened. It takes the
+/// permissions of the file it replaces. A target that exists and is no
+/// regular file once its links are followed (a device, a named pipe,
+/// /dev/stdout) is opened as it is and written in place, never replaced; a
+/// folder is refused.
+WholeFile create_whole_file(const std::string& target);
+/// Closes the file and puts it in the target's place. On a failure the new
+/// file is removed, the target is left as it was, and the refusal is thrown.
+void commit_whole_file(WholeFile& output);
+/// Closes the file and removes it; the target is left as it was.
+void discard_whole_file(WholeFile& output) noexcept;
+
 /// Removes the file. Returns false when there is no such file.
 bool delete_file(const std::string& name);
 /// What tells one existing file from another (its device and inode, or its
@@ -78,12 +103,21 @@ bool is_directory(const std::string& name);
 /// Windows taken from the wide-character command line rather than from argv).
 std::vector<std::string> arguments(int argc, char** argv);
 
-/// Process-wide preparation for a command-line run.
+/// Process-wide preparation for a command-line run. Writing to a closed
+/// pipe (a reader such as head that has stopped) gives an error from
+/// write() instead of ending the process, so that the program can still
+/// remove what it has made; on the standard output or standard error that
+/// error carries StopCause::kClosedOutput.
 void prepare_process();
-/// Writing to a closed pipe (a reader such as head that has stopped) gives
-/// an error from write() instead of ending the process, so that the program
-/// can still remove what it has made.
-void report_closed_pipes();
+
+/// From here on SIGINT and SIGTERM (on Windows Ctrl-C, Ctrl-Break and the
+/// closing of the console) end the process no more by themselves: they set
+/// a flag, which check_interrupt and every read and write of this layer turn
+/// into a FatalError with StopCause::kInterrupt or kTermination, so that the
+/// run unwinds and removes its temporary files on the way out.
+void catch_interrupts();
+/// Throws that FatalError when a signal has come since catch_interrupts.
+void check_interrupt();
 
 /// The path of the running program's own file, for the files installed
 /// beside it; empty when the system does not tell.

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 
 #include "os/os.h"
 
@@ -39,6 +42,21 @@ FatalCode fatal_code_for(int err, bool opening) {
   }
 }
 
+// The refusal `err` as it is thrown: its code, the system's words, and for
+// a closed pipe of the console what that means to the program.
+[[noreturn]] void fail(int err, bool opening, int fd = -1) {
+  StopCause cause = StopCause::kNone;
+  if (err == EPIPE && (fd == STDOUT_FILENO || fd == STDERR_FILENO))
+    cause = StopCause::kClosedOutput;
+  throw FatalError{fatal_code_for(err, opening), "", std::strerror(err), cause};
+}
+
+// The one flag of the process that a signal handler sets: the number of the
+// signal that came, 0 while none has.
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void note_signal(int number) { g_signal = number; }
+
 std::string parent_directory(const std::string& name) {
   auto slash = name.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -48,20 +66,51 @@ std::string parent_directory(const std::string& name) {
 
 // A missing file is "file not found" only where its directory exists;
 // otherwise the path itself is wrong.
-FatalCode open_failure_code(const std::string& name, int err) {
-  if (err == ENOENT && !is_directory(parent_directory(name))) return FatalCode::kPathNotFound;
-  return fatal_code_for(err, true);
+[[noreturn]] void fail_open(const std::string& name, int err) {
+  if (err == ENOENT && !is_directory(parent_directory(name))) {
+    throw FatalError{FatalCode::kPathNotFound, "", std::strerror(err)};
+  }
+  fail(err, true);
 }
 
 int descriptor(FileHandle file) { return static_cast<int>(file.value); }
 
 FileHandle open_file(const std::string& name, int flags) {
   int fd;
-  do {
+  for (;;) {
     fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw FatalError{open_failure_code(name, errno)};
+    if (fd >= 0 || errno != EINTR) break;
+    check_interrupt();
+  }
+  if (fd < 0) fail_open(name, errno);
   return FileHandle{fd};
+}
+
+// True for a name in /dev or /proc, or a link that points there.
+bool names_an_open_file(const std::string& name) {
+  auto is_special = [](std::string_view path) {
+    return path.starts_with("/dev/") || path.starts_with("/proc/");
+  };
+  if (is_special(name)) return true;
+  char link[4096];
+  ssize_t length = ::readlink(name.c_str(), link, sizeof link);
+  return length > 0 && is_special(std::string_view(link, static_cast<std::size_t>(length)));
+}
+
+// A name in the folder of `target` that no other run picks: the target's
+// own name, hidden, with 64 random bits.
+std::string temporary_name_beside(const std::string& target, std::mt19937_64& random) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::size_t slash = target.find_last_of('/');
+  std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  // Cut short so that the name stays within what a folder takes.
+  name += '.';
+  name.append(target, slash == std::string::npos ? 0 : slash + 1, 64);
+  name += '.';
+  std::uint64_t bits = random();
+  for (int i = 0; i < 16; ++i, bits >>= 4) name += kHex[bits & 15];
+  name += ".tmp";
+  return name;
 }
 
 }  // namespace
@@ -86,7 +135,7 @@ FileHandle open_for_reading(const std::string& name) {
   struct stat st;
   if (::fstat(descriptor(file), &st) == 0 && S_ISDIR(st.st_mode)) {
     close_quietly(file);
-    throw FatalError{FatalCode::kPathFileAccessError};
+    fail(EISDIR, true);
   }
   return file;
 }
@@ -95,20 +144,83 @@ FileHandle open_for_writing(const std::string& name) {
   return open_file(name, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
+WholeFile create_whole_file(const std::string& target) {
+  struct stat st;
+  bool replaces = ::stat(target.c_str(), &st) == 0;
+  if (replaces && S_ISDIR(st.st_mode)) fail(EISDIR, true);
+  // A device, a pipe, and a file reached through the process's own file
+  // names (/dev/stdout, /proc/self/fd/1): the file the user means is the one
+  // already open there, which a rename would never reach.
+  if ((replaces && !S_ISREG(st.st_mode)) || names_an_open_file(target)) {
+    return WholeFile{open_file(target, O_WRONLY | O_CREAT | O_TRUNC), target, ""};
+  }
+  // Through a link the file it points to is replaced, the link stays.
+  std::string file = target;
+  if (replaces) {
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+      file = real;
+      std::free(real);
+    }
+  }
+  std::random_device seed;
+  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporary = temporary_name_beside(file, random);
+    // O_EXCL: a file or a link of this name already there is an error,
+    // never a file to write into.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EINTR) check_interrupt();
+    if (fd < 0 && (errno == EEXIST || errno == EINTR)) continue;
+    if (fd < 0) fail_open(target, errno);
+    if (replaces) ::fchmod(fd, st.st_mode & 07777);
+    return WholeFile{FileHandle{fd}, file, temporary};
+  }
+  fail(EEXIST, true);
+}
+
+void commit_whole_file(WholeFile& output) {
+  FileHandle file = output.file;
+  output.file = FileHandle{};
+  try {
+    close(file);
+  } catch (const FatalError&) {
+    discard_whole_file(output);
+    throw;
+  }
+  if (output.temporary.empty()) return;
+  if (::rename(output.temporary.c_str(), output.target.c_str()) != 0) {
+    int err = errno;  // before the clean-up, which may set errno anew
+    discard_whole_file(output);
+    fail(err, true);
+  }
+  output.temporary.clear();
+}
+
+void discard_whole_file(WholeFile& output) noexcept {
+  if (output.file.is_open()) close_quietly(output.file);
+  output.file = FileHandle{};
+  if (!output.temporary.empty()) ::unlink(output.temporary.c_str());
+  output.temporary.clear();
+}
+
 std::size_t read(FileHandle file, char* into, std::size_t capacity) {
+  check_interrupt();
   for (;;) {
     ssize_t n = ::read(descriptor(file), into, capacity);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throw FatalError{fatal_code_for(errno, false)};
+    if (errno != EINTR) fail(errno, false, descriptor(file));
+    check_interrupt();
   }
 }
 
 void write(FileHandle file, std::string_view bytes) {
+  check_interrupt();
   while (!bytes.empty()) {
     ssize_t n = ::write(descriptor(file), bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno == EINTR) continue;
-      throw FatalError{fatal_code_for(errno, false)};
+      if (errno != EINTR) fail(errno, false, descriptor(file));
+      check_interrupt();
+      continue;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -116,9 +228,7 @@ void write(FileHandle file, std::string_view bytes) {
 
 void close(FileHandle file) {
   // After EINTR the descriptor is gone on Linux; retrying could close another.
-  if (::close(descriptor(file)) != 0 && errno != EINTR) {
-    throw FatalError{fatal_code_for(errno, false)};
-  }
+  if (::close(descriptor(file)) != 0 && errno != EINTR) fail(errno, false);
 }
 
 void close_quietly(FileHandle file) noexcept { ::close(descriptor(file)); }
@@ -133,7 +243,7 @@ bool delete_file(const std::string& name) {
   if (::unlink(name.c_str()) == 0) return true;
   int err = errno;
   if (err == ENOENT) return false;
-  throw FatalError{fatal_code_for(err, true)};
+  fail(err, true);
 }
 
 std::optional<FileId> file_id(const std::string& name) {
@@ -157,10 +267,29 @@ std::vector<std::string> arguments(int argc, char** argv) {
 }
 
 // A file size limit must give an error from write(), not a silent kill by
-// SIGXFSZ.
-void prepare_process() { std::signal(SIGXFSZ, SIG_IGN); }
+// SIGXFSZ; a closed pipe the same, not a kill by SIGPIPE.
+void prepare_process() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
-void report_closed_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+// Without SA_RESTART: a read that waits on a terminal or a pipe returns
+// EINTR, and the run stops there instead of waiting on.
+void catch_interrupts() {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
+
+void check_interrupt() {
+  int number = g_signal;
+  if (number == 0) return;
+  throw FatalError{FatalCode::kInternalError, "", std::strerror(EINTR),
+                   number == SIGTERM ? StopCause::kTermination : StopCause::kInterrupt};
+}
 
 std::string executable_path() {
   // Linux names the program's file here; elsewhere the caller falls back on

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <random>
 #include <string_view>
 
 #include "os/os.h"
@@ -59,6 +61,75 @@ FatalCode fatal_code_for(DWORD err, bool opening) {
     case ERROR_GEN_FAILURE:
     case ERROR_IO_DEVICE: return FatalCode::kDeviceIoError;
     default: return opening ? FatalCode::kPathFileAccessError : FatalCode::kDeviceIoError;
+  }
+}
+
+// The system's words for a refusal, as the POSIX layer gives them, so that
+// a message reads alike on every system.
+std::string reason_for(DWORD err) {
+  switch (err) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME: return "No such file or directory";
+    case ERROR_FILENAME_EXCED_RANGE: return "File name too long";
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_NO_UNICODE_TRANSLATION: return "Invalid argument";
+    case ERROR_ACCESS_DENIED:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_DELETE_PENDING:
+    case ERROR_NETWORK_ACCESS_DENIED: return "Permission denied";
+    case ERROR_SHARING_VIOLATION: return "Device or resource busy";
+    case ERROR_WRITE_PROTECT: return "Read-only file system";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "No space left on device";
+    case kErrorDiskQuotaExceeded: return "Disk quota exceeded";
+    case ERROR_FILE_TOO_LARGE: return "File too large";
+    case ERROR_TOO_MANY_OPEN_FILES: return "Too many open files";
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return "Cannot allocate memory";
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return "File exists";
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return "Broken pipe";
+    case ERROR_OPERATION_ABORTED: return "Interrupted system call";
+    default: return "Input/output error (system error " + std::to_string(err) + ")";
+  }
+}
+
+// The refusal `err` as it is thrown: its code, the system's words, and for
+// a closed pipe of the console what that means to the program.
+[[noreturn]] void fail(DWORD err, bool opening, HANDLE h = nullptr) {
+  StopCause cause = StopCause::kNone;
+  bool closed_pipe = err == ERROR_NO_DATA || err == ERROR_BROKEN_PIPE;
+  if (closed_pipe && h != nullptr &&
+      (h == GetStdHandle(STD_OUTPUT_HANDLE) || h == GetStdHandle(STD_ERROR_HANDLE))) {
+    cause = StopCause::kClosedOutput;
+  }
+  throw FatalError{fatal_code_for(err, opening), "", reason_for(err), cause};
+}
+
+// The one flag of the process that the console's control handler sets: the
+// number of the signal it stands for, 0 while none has come.
+volatile std::sig_atomic_t g_signal = 0;
+
+BOOL WINAPI note_console_event(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT: g_signal = SIGINT; return TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      g_signal = SIGTERM;
+      // The system ends the process once this returns; the wait gives the
+      // run the time to remove its files and exit by itself first.
+      Sleep(4000);
+      return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -157,7 +228,9 @@ bool is_acceptable_name(std::wstring_view path) {
 // The UTF-16 form of a name, or the bad-name condition.
 std::wstring checked_wide_name(const std::string& name) {
   std::wstring wide;
-  if (!to_wide(name, wide) || !is_acceptable_name(wide)) throw FatalError{FatalCode::kBadFileName};
+  if (!to_wide(name, wide) || !is_acceptable_name(wide)) {
+    throw FatalError{FatalCode::kBadFileName, "", "Invalid argument"};
+  }
   return wide;
 }
 
@@ -187,28 +260,65 @@ bool is_over_long_path(const std::wstring& path) {
 
 // A missing file is "file not found" only where its folder exists;
 // otherwise the path itself is wrong.
-FatalCode open_failure_code(const std::wstring& path, DWORD err) {
+[[noreturn]] void fail_open(const std::wstring& path, DWORD err) {
   if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) {
-    if (is_over_long_path(path)) return FatalCode::kBadFileName;
-    if (!is_directory_wide(parent_directory(path))) return FatalCode::kPathNotFound;
+    if (is_over_long_path(path)) {
+      throw FatalError{FatalCode::kBadFileName, "", reason_for(ERROR_FILENAME_EXCED_RANGE)};
+    }
+    if (!is_directory_wide(parent_directory(path))) {
+      throw FatalError{FatalCode::kPathNotFound, "", reason_for(err)};
+    }
   }
-  return fatal_code_for(err, true);
+  fail(err, true);
 }
 
 HANDLE handle(FileHandle file) { return reinterpret_cast<HANDLE>(file.value); }
 
-FileHandle open_file(const std::string& name, DWORD access, DWORD disposition) {
-  std::wstring path = checked_wide_name(name);
+HANDLE open_wide(const std::wstring& path, DWORD access, DWORD disposition) {
   HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw FatalError{open_failure_code(path, GetLastError())};
+  if (h == INVALID_HANDLE_VALUE) fail_open(path, GetLastError());
+  return h;
+}
+
+FileHandle open_file(const std::string& name, DWORD access, DWORD disposition) {
+  HANDLE h = open_wide(checked_wide_name(name), access, disposition);
   // A name that slipped past the checks and still opened a device (a pipe, a
   // console) is no file either.
   if (GetFileType(h) != FILE_TYPE_DISK) {
     CloseHandle(h);
-    throw FatalError{FatalCode::kBadFileName};
+    throw FatalError{FatalCode::kBadFileName, "", reason_for(ERROR_INVALID_NAME)};
   }
   return FileHandle{reinterpret_cast<std::intptr_t>(h)};
+}
+
+// True when `path` names an existing file that is no file on a disk (a
+// named pipe, a console): such a target is written in place.
+bool is_device(const std::wstring& path) {
+  HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool device = GetFileType(h) != FILE_TYPE_DISK;
+  CloseHandle(h);
+  return device;
+}
+
+// A name in the folder of `target` that no other run picks: the target's
+// own name, hidden, with 64 random bits.
+std::wstring temporary_name_beside(const std::wstring& target, std::mt19937_64& random) {
+  static constexpr wchar_t kHex[] = L"0123456789abcdef";
+  std::size_t start = components_start(target);
+  std::size_t slash = target.find_last_of(L"\\/");
+  std::size_t name_at = slash == std::wstring::npos || slash < start ? start : slash + 1;
+  std::wstring name = target.substr(0, name_at);
+  // Cut short so that the name stays within what a folder takes.
+  name += L'.';
+  name.append(target, name_at, 64);
+  name += L'.';
+  std::uint64_t bits = random();
+  for (int i = 0; i < 16; ++i, bits >>= 4) name += kHex[bits & 15];
+  name += L".tmp";
+  return name;
 }
 
 bool is_console(HANDLE h) {
@@ -220,9 +330,7 @@ void write_bytes(HANDLE h, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) {
-      throw FatalError{fatal_code_for(GetLastError(), false)};
-    }
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) fail(GetLastError(), false, h);
     bytes.remove_prefix(written);
   }
 }
@@ -231,9 +339,7 @@ void write_console_wide(HANDLE h, std::wstring_view text) {
   while (!text.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 14));
     DWORD written = 0;
-    if (!WriteConsoleW(h, text.data(), chunk, &written, nullptr)) {
-      throw FatalError{fatal_code_for(GetLastError(), false)};
-    }
+    if (!WriteConsoleW(h, text.data(), chunk, &written, nullptr)) fail(GetLastError(), false, h);
     text.remove_prefix(written);
   }
 }
@@ -295,16 +401,82 @@ FileHandle open_for_writing(const std::string& name) {
   return open_file(name, GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+WholeFile create_whole_file(const std::string& target) {
+  std::wstring path = checked_wide_name(target);
+  if (is_directory_wide(path))
+    throw FatalError{FatalCode::kPathFileAccessError, "", "Is a directory"};
+  if (is_device(path)) {
+    HANDLE h = open_wide(path, GENERIC_WRITE, OPEN_EXISTING);
+    return WholeFile{FileHandle{reinterpret_cast<std::intptr_t>(h)}, target, ""};
+  }
+  std::random_device seed;
+  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::wstring temporary = temporary_name_beside(path, random);
+    // CREATE_NEW: a file or a link of this name already there is an error,
+    // never a file to write into.
+    HANDLE h = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+      return WholeFile{FileHandle{reinterpret_cast<std::intptr_t>(h)}, target, to_utf8(temporary)};
+    }
+    DWORD err = GetLastError();
+    if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS) fail_open(path, err);
+  }
+  fail(ERROR_FILE_EXISTS, true);
+}
+
+void commit_whole_file(WholeFile& output) {
+  FileHandle file = output.file;
+  output.file = FileHandle{};
+  try {
+    close(file);
+  } catch (const FatalError&) {
+    discard_whole_file(output);
+    throw;
+  }
+  if (output.temporary.empty()) return;
+  std::wstring from;
+  std::wstring to;
+  to_wide(output.temporary, from);
+  to_wide(output.target, to);
+  // Another program (or another run) that has the target open holds the
+  // rename off for a moment.
+  DWORD err = ERROR_SUCCESS;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      output.temporary.clear();
+      return;
+    }
+    err = GetLastError();  // before the clean-up, which may set it anew
+    if (err != ERROR_ACCESS_DENIED && err != ERROR_SHARING_VIOLATION) break;
+    Sleep(10);
+  }
+  discard_whole_file(output);
+  fail(err, true);
+}
+
+void discard_whole_file(WholeFile& output) noexcept {
+  if (output.file.is_open()) close_quietly(output.file);
+  output.file = FileHandle{};
+  std::wstring path;
+  if (!output.temporary.empty() && to_wide(output.temporary, path)) DeleteFileW(path.c_str());
+  output.temporary.clear();
+}
+
 std::size_t read(FileHandle file, char* into, std::size_t capacity) {
+  check_interrupt();
   DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(capacity, 1u << 30));
   DWORD got = 0;
   if (ReadFile(handle(file), into, chunk, &got, nullptr)) return got;
   DWORD err = GetLastError();
   if (err == ERROR_HANDLE_EOF || err == ERROR_BROKEN_PIPE) return 0;
-  throw FatalError{fatal_code_for(err, false)};
+  check_interrupt();
+  fail(err, false);
 }
 
 void write(FileHandle file, std::string_view bytes) {
+  check_interrupt();
   HANDLE h = handle(file);
   if (is_console(h)) {
     write_console(h, bytes);
@@ -314,7 +486,7 @@ void write(FileHandle file, std::string_view bytes) {
 }
 
 void close(FileHandle file) {
-  if (!CloseHandle(handle(file))) throw FatalError{fatal_code_for(GetLastError(), false)};
+  if (!CloseHandle(handle(file))) fail(GetLastError(), false);
 }
 
 void close_quietly(FileHandle file) noexcept { CloseHandle(handle(file)); }
@@ -340,12 +512,14 @@ bool delete_file(const std::string& name) {
   if (DeleteFileW(path.c_str())) return true;
   DWORD err = GetLastError();
   if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) {
-    if (is_over_long_path(path)) throw FatalError{FatalCode::kBadFileName};
+    if (is_over_long_path(path)) {
+      throw FatalError{FatalCode::kBadFileName, "", reason_for(ERROR_FILENAME_EXCED_RANGE)};
+    }
     return false;
   }
   // A read-only file is refused here (access denied), and the run reports
   // it: an old output left in place would pass for this run's.
-  throw FatalError{fatal_code_for(err, true)};
+  fail(err, true);
 }
 
 namespace {
@@ -417,10 +591,17 @@ std::string executable_path() {
 }
 
 // A drive without a medium must give an error code, not a dialog box that
-// waits for a click.
+// waits for a click. A write to a closed pipe fails with an error on
+// Windows anyway.
 void prepare_process() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
 
-// A write to a closed pipe fails with an error on Windows anyway.
-void report_closed_pipes() {}
+void catch_interrupts() { SetConsoleCtrlHandler(note_console_event, TRUE); }
+
+void check_interrupt() {
+  int number = g_signal;
+  if (number == 0) return;
+  throw FatalError{FatalCode::kInternalError, "", "Interrupted system call",
+                   number == SIGTERM ? StopCause::kTermination : StopCause::kInterrupt};
+}
 
 }  // namespace vorel2::os

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "driver/text.h"
-#include "symbols/register_name_table.h"
+#include "base/text.h"
+#include "model/register_name_table.h"
 
 namespace vorel2::sim {
 

@@ -8,12 +8,12 @@
 #include "asm/source_lines.h"
 #include "asm/statement_places.h"
 #include "asm/work_folders.h"
-#include "codegen/decoder.h"
-#include "driver/text.h"
+#include "base/text.h"
+#include "isa/decoder.h"
 #include "sim/program.h"
 #include "sim/text_lines.h"
-#include "source/instruction_set.h"
-#include "source/statement_record.h"
+#include "isa/instruction_set.h"
+#include "model/statement_record.h"
 
 namespace vorel2::sim {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "asm/command_line.h"
-#include "codegen/program_memory.h"
-#include "driver/text_file.h"
+#include "base/text_file.h"
+#include "isa/program_memory.h"
 #include "sim/debug_info.h"
 #include "sim/source_lines.h"
 

@@ -1,6 +1,6 @@
 #include "sim/expect_checker.h"
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/event_line.h"
 
 namespace vorel2::sim {

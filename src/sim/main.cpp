@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "os/os.h"
 #include "sim/run_simulator.h"
 

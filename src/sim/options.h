@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "image/image_format.h"
+#include "tools/image_format.h"
 
 namespace vorel2::sim {
 

@@ -1,6 +1,6 @@
 #include "sim/program.h"
 
-#include "codegen/decoder.h"
+#include "isa/decoder.h"
 
 namespace vorel2::sim {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "codegen/program_memory.h"
+#include "isa/program_memory.h"
 
 namespace vorel2::sim {
 

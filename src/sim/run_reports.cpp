@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "codegen/decoder.h"
-#include "driver/text.h"
+#include "isa/decoder.h"
+#include "base/text.h"
 
 namespace vorel2::sim {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/core.h"
 
 namespace vorel2::sim {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "image/image_error.h"
-#include "image/image_reader.h"
+#include "image/formats/image_error.h"
+#include "image/formats/image_reader.h"
 #include "os/os.h"
 #include "sim/core.h"
 #include "sim/dap_session.h"
@@ -19,7 +19,7 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
-#include "vorel2_version.h"
+#include "base/vorel2_version.h"
 
 namespace vorel2::sim {
 namespace {

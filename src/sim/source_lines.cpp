@@ -1,7 +1,7 @@
 #include "sim/source_lines.h"
 
-#include "driver/text.h"
-#include "driver/text_file.h"
+#include "base/text.h"
+#include "base/text_file.h"
 #include "sim/text_lines.h"
 
 namespace vorel2::sim {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/event_line.h"
 #include "sim/text_lines.h"
 

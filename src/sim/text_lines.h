@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 namespace vorel2::sim {
 

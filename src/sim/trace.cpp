@@ -1,7 +1,7 @@
 #include "sim/trace.h"
 
-#include "codegen/decoder.h"
-#include "driver/text.h"
+#include "isa/decoder.h"
+#include "base/text.h"
 
 namespace vorel2::sim {
 namespace {

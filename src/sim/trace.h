@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/core.h"
 #include "sim/debug_info.h"
 #include "sim/source_lines.h"

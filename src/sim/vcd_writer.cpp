@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/text.h"
+#include "base/text.h"
 
 namespace vorel2::sim {
 namespace {

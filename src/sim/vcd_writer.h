@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 #include "sim/core.h"
 
 namespace vorel2::sim {

@@ -1,8 +1,8 @@
 #include "source/directives.h"
 
-#include "driver/helpers.h"
-#include "driver/statement_errors.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "model/statement_errors.h"
+#include "base/text.h"
 
 namespace vorel2 {
 namespace {

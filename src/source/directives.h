@@ -1,8 +1,8 @@
 // The checks of the ADDRESS, CONSTANT and NAMEREG directives in pass 2.
 #pragma once
 
-#include "driver/run_state.h"
-#include "source/statement_record.h"
+#include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 

@@ -1,8 +1,8 @@
 #include "source/pass1_read_source.h"
 
-#include "driver/statement_errors.h"
+#include "model/statement_errors.h"
 #include "source/source_reader.h"
-#include "source/statement_record.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "driver/run_state.h"
-#include "driver/text_file.h"
+#include "model/run_state.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 

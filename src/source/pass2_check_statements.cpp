@@ -1,11 +1,11 @@
 #include "source/pass2_check_statements.h"
 
-#include "driver/helpers.h"
-#include "driver/statement_errors.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "model/statement_errors.h"
+#include "base/text.h"
 #include "source/directives.h"
-#include "source/instruction_set.h"
-#include "source/statement_record.h"
+#include "isa/instruction_set.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 namespace {

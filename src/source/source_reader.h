@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "driver/text_file.h"
-#include "source/statement_record.h"
+#include "base/text_file.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "driver/helpers.h"
-#include "driver/statement_errors.h"
-#include "driver/text.h"
-#include "source/statement_record.h"
+#include "base/helpers.h"
+#include "model/statement_errors.h"
+#include "base/text.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 namespace {

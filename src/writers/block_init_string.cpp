@@ -1,7 +1,7 @@
 #include "writers/block_init_string.h"
 
-#include "driver/helpers.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/text.h"
 
 namespace vorel2 {
 namespace {

@@ -1,7 +1,7 @@
 #include "writers/pass10_matlab_file.h"
 
-#include "driver/helpers.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/text.h"
 
 namespace vorel2 {
 

@@ -1,6 +1,6 @@
 #include "writers/pass11_memory_dumps.h"
 
-#include "driver/helpers.h"
+#include "base/helpers.h"
 
 namespace vorel2 {
 

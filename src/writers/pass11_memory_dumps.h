@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace vorel2 {
 

@@ -1,6 +1,6 @@
 #include "writers/pass7_coefficient_file.h"
 
-#include "driver/helpers.h"
+#include "base/helpers.h"
 #include "source/source_reader.h"
 
 namespace vorel2 {

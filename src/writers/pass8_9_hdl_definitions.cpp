@@ -1,7 +1,7 @@
 #include "writers/pass8_9_hdl_definitions.h"
 
-#include "driver/helpers.h"
-#include "driver/text.h"
+#include "base/helpers.h"
+#include "base/text.h"
 #include "source/source_reader.h"
 #include "writers/block_init_string.h"
 

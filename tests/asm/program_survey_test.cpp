@@ -8,7 +8,7 @@
 
 #include "asm/statement_places.h"
 #include "scratch_file.h"
-#include "source/statement_record.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 namespace {

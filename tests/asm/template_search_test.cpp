@@ -1,4 +1,4 @@
-#include "writers/template_search.h"
+#include "tools/template_search.h"
 
 #include <gtest/gtest.h>
 

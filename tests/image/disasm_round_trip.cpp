@@ -11,10 +11,10 @@
 #include <iostream>
 #include <string>
 
-#include "driver/run_assembler.h"
-#include "driver/text_file.h"
-#include "image/disassembly.h"
-#include "image/image_reader.h"
+#include "assembler/run_assembler.h"
+#include "base/text_file.h"
+#include "isa/disassembly.h"
+#include "image/formats/image_reader.h"
 #include "random_images.h"
 #include "temp_dir.h"
 

@@ -1,13 +1,13 @@
 // The readers of every format: the syntax each accepts, and the faults each
 // refuses with the file, the line and what is wrong.
-#include "image/image_reader.h"
+#include "image/formats/image_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "driver/text.h"
+#include "base/text.h"
 #include "temp_folder.h"
 
 namespace vorel2 {

@@ -1,14 +1,14 @@
 // vorel2-image as a user runs it: the four commands, their outputs, and the
 // statuses and messages of their faults, after which nothing is written.
-#include "image/image_tool.h"
+#include "image/commands/image_tool.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "image/call_depth.h"
-#include "image/image_reader.h"
-#include "image/image_writer.h"
+#include "image/analysis/call_depth.h"
+#include "image/formats/image_reader.h"
+#include "image/formats/image_writer.h"
 #include "random_images.h"
 #include "temp_folder.h"
 

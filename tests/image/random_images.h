@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <random>
 
-#include "codegen/decoder.h"
-#include "codegen/program_memory.h"
+#include "isa/decoder.h"
+#include "isa/program_memory.h"
 
 namespace vorel2::test {
 

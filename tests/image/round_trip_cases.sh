@@ -40,7 +40,7 @@ round_trip() {
   done
 }
 
-for case_dir in "$root"/tests/golden/*/; do
+for case_dir in "$root"/tests/golden/vorel2/*/; do
   [[ -f $case_dir/args && -f $case_dir/expected/console ]] || continue
   grep -qx 'VOREL2 successful.' "$case_dir/expected/console" || continue
   name=$(basename "$case_dir")

@@ -52,7 +52,7 @@ for ext in fmt log coe vhd v m hex dec; do
 done
 tail -n 5 "$work/console.txt" | grep -qx 'VOREL2 successful.' ||
   fail "the console does not end with the success lines"
-cmp "$work/isr.log" "$root/tests/golden/example-isr/expected/files/isr.log" ||
+cmp "$work/isr.log" "$root/tests/golden/vorel2/example-isr/expected/files/isr.log" ||
   fail "isr.log differs from the log of the example"
 grep -q 'entity isr is' "$work/isr.vhd" || fail "isr.vhd does not define the entity isr"
 

@@ -45,7 +45,7 @@ expect_outputs "$out" uart_tx
   fail "the hex-only program did not write blink_image.hex and .dec"
 [[ ! -e $build/images/blink_image.v ]] || fail "the hex-only program wrote more than asked"
 expect_no_pass_files "$out" "$build/images"
-cmp "$out/blink.log" "$root/tests/golden/example-blink/expected/files/blink.log" ||
+cmp "$out/blink.log" "$root/tests/golden/vorel2/example-blink/expected/files/blink.log" ||
   fail "blink.log differs from the log of the example"
 cmp "$out/blink.hex" "$build/images/blink_image.hex" || fail "the two images of blink differ"
 grep -q 'module blink' "$out/blink.v" || fail "blink.v does not define the module blink"

@@ -33,7 +33,7 @@ run_make -j 4 all || { cat make.txt; fail "the first make failed"; }
 expect_outputs out blink
 expect_outputs out uart_tx
 expect_no_pass_files out .
-cmp out/blink.log "$root/tests/golden/example-blink/expected/files/blink.log" ||
+cmp out/blink.log "$root/tests/golden/vorel2/example-blink/expected/files/blink.log" ||
   fail "blink.log differs from the log of the example"
 
 echo "== second run finds everything up to date"

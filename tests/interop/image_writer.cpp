@@ -13,11 +13,11 @@
 #include <iostream>
 #include <string>
 
-#include "driver/fatal_error.h"
-#include "driver/run_assembler.h"
-#include "driver/run_state.h"
-#include "driver/text.h"
-#include "driver/text_file.h"
+#include "assembler/fatal_error.h"
+#include "assembler/run_assembler.h"
+#include "model/run_state.h"
+#include "base/text.h"
+#include "base/text_file.h"
 
 namespace {
 

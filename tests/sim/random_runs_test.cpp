@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "codegen/decoder.h"
+#include "isa/decoder.h"
 #include "sim_fixture.h"
 
 namespace vorel2::sim {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/program_memory.h"
-#include "driver/text_file.h"
+#include "isa/program_memory.h"
+#include "base/text_file.h"
 #include "sim/run_simulator.h"
 
 namespace vorel2::sim::testing {

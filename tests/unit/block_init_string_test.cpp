@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace vorel2 {
 namespace {

@@ -1,7 +1,7 @@
 // find_constant searches only rows 1 to n. Pass 2 and pass 4 always pass the
 // full count, so the golden cases never show a search limited below it; these
 // cases pin that limit, the empty result and the first-match rule.
-#include "source/constant_table.h"
+#include "model/constant_table.h"
 
 #include <gtest/gtest.h>
 

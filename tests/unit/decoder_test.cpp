@@ -2,7 +2,7 @@
 // that decodes must encode back to itself, the number of such codes follows
 // from the formats, and the disassembled texts are the statements the
 // encoder's own examples start from.
-#include "codegen/decoder.h"
+#include "isa/decoder.h"
 
 #include <gtest/gtest.h>
 

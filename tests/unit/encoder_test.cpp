@@ -3,14 +3,14 @@
 // worked out by hand from the bit layout of the instruction formats (see
 // source/instruction_set.h), not from the table the encoder reads.
 
-#include "codegen/encoder.h"
+#include "listing/encoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "driver/helpers.h"
-#include "source/statement_record.h"
+#include "base/helpers.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 namespace {

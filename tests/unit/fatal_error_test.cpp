@@ -1,6 +1,6 @@
 // The fatal error handler's reports, by code, and whether the completion
 // lines follow them.
-#include "driver/fatal_error.h"
+#include "assembler/fatal_error.h"
 
 #include <gtest/gtest.h>
 

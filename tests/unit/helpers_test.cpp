@@ -2,14 +2,14 @@
 // the encoder and the writers share. The validators' messages are part of
 // the console output and are compared byte for byte.
 
-#include "driver/helpers.h"
+#include "base/helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 namespace {

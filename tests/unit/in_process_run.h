@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_assembler.h"
+#include "assembler/run_assembler.h"
 #include "temp_dir.h"
 
 namespace vorel2 {

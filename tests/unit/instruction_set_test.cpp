@@ -1,7 +1,7 @@
 // find_instruction looks mnemonics up in a hash table: every name must be
 // found as itself and nothing else, whatever slot it landed in.
 
-#include "source/instruction_set.h"
+#include "isa/instruction_set.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/text_file.h"
-#include "source/statement_record.h"
+#include "base/text_file.h"
+#include "model/statement_record.h"
 #include "temp_dir.h"
 
 namespace vorel2 {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "symbols/label_table.h"
-#include "symbols/register_name_table.h"
+#include "model/label_table.h"
+#include "model/register_name_table.h"
 
 namespace {
 

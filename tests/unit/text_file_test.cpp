@@ -2,7 +2,7 @@
 // line reader with its Ctrl-Z, NUL, CR and LF rules, and why opening or
 // removing a file fails.
 
-#include "driver/text_file.h"
+#include "base/text_file.h"
 
 #include <gtest/gtest.h>
 

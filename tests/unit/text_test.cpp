@@ -1,7 +1,7 @@
 // The text operations every pass shares: trimming, letter case, and the
 // hexadecimal and number texts.
 
-#include "driver/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 

@@ -129,9 +129,43 @@ bool is_directory(const std::string& name) {
   return fs::is_directory(name, ec);
 }
 
+// The double writes an output whole under a name of its own beside it,
+// with none of the real layer's care for links and devices.
+WholeFile create_whole_file(const std::string& target) {
+  std::string temporary = target + ".fake-tmp";
+  return WholeFile{open_file(temporary, "wb", true), target, temporary};
+}
+
+void commit_whole_file(WholeFile& output) {
+  FileHandle file = output.file;
+  output.file = FileHandle{};
+  try {
+    close(file);
+  } catch (const FatalError&) {
+    discard_whole_file(output);
+    throw;
+  }
+  std::error_code ec;
+  fs::rename(output.temporary, output.target, ec);
+  if (ec) {
+    discard_whole_file(output);
+    throw FatalError{FatalCode::kPathFileAccessError};
+  }
+  output.temporary.clear();
+}
+
+void discard_whole_file(WholeFile& output) noexcept {
+  if (output.file.is_open()) close_quietly(output.file);
+  output.file = FileHandle{};
+  std::error_code ec;
+  if (!output.temporary.empty()) fs::remove(output.temporary, ec);
+  output.temporary.clear();
+}
+
 void prepare_process() {}
 
-void report_closed_pipes() {}
+void catch_interrupts() {}
+void check_interrupt() {}
 
 std::string executable_path() { return ""; }
 

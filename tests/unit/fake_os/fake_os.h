@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "driver/fatal_code.h"
+#include "os/fatal_code.h"
 
 namespace vorel2::fake_os {
 

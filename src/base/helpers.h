@@ -1,0 +1,62 @@
+// Conversions, operand validators and the one-line statement text that the
+// checking passes, the encoder and the writers share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/text_file.h"
+
+namespace vorel2 {
+
+/// label + ": ", instruction, " " + operand1, ", " + operand2, comment; each
+/// piece only when its text is not empty.
+std::string statement_text(std::string_view label, std::string_view instruction,
+                           std::string_view operand1, std::string_view operand2,
+                           std::string_view comment);
+/// The same in pieces that view the texts given. Inline: passes 2 to 4
+/// echo every statement through it.
+inline TextPieces statement_pieces(std::string_view label, std::string_view instruction,
+                                   std::string_view operand1, std::string_view operand2,
+                                   std::string_view comment) {
+  TextPieces text;
+  if (!label.empty()) {
+    text.add(label);
+    text.add(": ");
+  }
+  text.add(instruction);
+  if (!operand1.empty()) {
+    text.add(" ");
+    text.add(operand1);
+  }
+  if (!operand2.empty()) {
+    text.add(", ");
+    text.add(operand2);
+  }
+  text.add(comment);
+  return text;
+}
+
+/// The heading block of a pass: an empty line, the heading, an empty line.
+void write_pass_heading(TextWriter& console, std::string_view heading);
+
+/// Four bits per upper-case hex digit; a three-digit input gives its last 10
+/// bits. Throws kIllegalFunctionCall for any other character.
+std::string hex_to_bits(std::string_view hex);
+/// The value of a bit text as at least five upper-case hex digits.
+std::string bits_to_hex5(std::string_view bits);
+
+/// "000" to "3FF" in either case; otherwise writes its message and is false.
+bool check_address_text(TextWriter& console, std::string_view text);
+/// Exactly two upper-case hex digits; otherwise writes its message.
+bool check_constant_text(TextWriter& console, std::string_view text);
+/// Letters, digits and underscore only (empty passes); otherwise writes the
+/// four-line message.
+bool check_name_text(TextWriter& console, std::string_view text);
+
+/// Base-16 value in wrapping 16-bit arithmetic; a non-digit counts as -1.
+int hex_value(std::string_view text);
+/// The value of the first five hex digits.
+long hex5_value(std::string_view text);
+
+}  // namespace vorel2

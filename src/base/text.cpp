@@ -1,0 +1,85 @@
+#include "base/text.h"
+
+namespace vorel2 {
+namespace {
+
+bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// The value as an unsigned 16-bit number.
+long sixteen_bits(long value) {
+  return static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL);
+}
+
+}  // namespace
+
+std::string trim_blanks(std::string_view text) { return std::string(trim_blanks_view(text)); }
+
+std::string_view trim_blanks_view(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && is_blank_or_tab(text[first])) ++first;
+  while (last > first && is_blank_or_tab(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+std::string upper_case(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+std::string lower_case(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+std::string hex_text(long value) { return hex_text(value, 1); }
+
+std::string hex_text(long value, std::size_t width) {
+  // The digits from the last one backwards, into place: passes 3 to 6 make
+  // one of these texts for nearly every statement.
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char digits[2 * sizeof(unsigned long)];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  unsigned long v = static_cast<unsigned long>(value);
+  do {
+    *--first = kDigits[v % 16];
+    v /= 16;
+  } while (v != 0);
+  std::size_t size = static_cast<std::size_t>(end - first);
+  std::string text(size < width ? width - size : 0, '0');
+  return text.append(first, end);
+}
+
+std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
+
+std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
+
+std::string number_text(long value) {
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  char digits[1 + 3 * sizeof(unsigned long)];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  *--first = value < 0 ? '-' : ' ';
+  return std::string(first, end);
+}
+
+bool all_hex_digits(std::string_view text) {
+  for (char c : text) {
+    if (!is_hex_digit(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace vorel2

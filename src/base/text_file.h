@@ -1,0 +1,290 @@
+// Text files and the console: lines written with their line ends through one
+// buffer, and files read back by the line rules every pass relies on (CR or
+// CR LF ends a line, NUL bytes are dropped, Ctrl-Z ends the file).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "os/fatal_code.h"
+#include "os/os.h"
+
+namespace vorel2 {
+
+/// Byte 26, which ends any file that is read: the bytes behind it are never
+/// seen.
+inline constexpr char kCtrlZ = 26;
+
+/// One text in pieces that view texts kept elsewhere: a line made of parts
+/// is written piece by piece, with no string of its own to build.
+class TextPieces {
+ public:
+  static constexpr std::size_t kMaxPieces = 8;
+  /// Appends a piece; throws kIndexOutOfRange beyond kMaxPieces.
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    if (count_ == kMaxPieces) throw FatalError{FatalCode::kIndexOutOfRange};
+    pieces_[count_++] = piece;
+  }
+  std::span<const std::string_view> pieces() const { return {pieces_.data(), count_}; }
+  /// The whole text as one string.
+  std::string joined() const;
+
+ private:
+  std::array<std::string_view, kMaxPieces> pieces_;
+  std::size_t count_ = 0;
+};
+
+/// Buffered writer of lines. On the console a line ends in LF; in a file it
+/// ends in CR LF. Nothing is flushed per line: the buffer goes out when full,
+/// on flush() and on close().
+class TextWriter {
+ public:
+  /// Standard output.
+  static TextWriter console();
+  /// Standard error, for diagnostics.
+  static TextWriter standard_error();
+  /// An in-process console whose text is appended to *into.
+  static TextWriter capture(std::string* into);
+  /// Creates or replaces the file `name` (relative to the working directory).
+  /// Throws FatalError with the code of the refusal.
+  static TextWriter open_for_writing(const std::string& name);
+  /// The output `name` written whole (os::create_whole_file): close() puts
+  /// the new file in its place; a writer that goes without close(), as when
+  /// a failure unwinds the run, removes it and leaves `name` as it was.
+  static TextWriter open_whole(const std::string& name);
+
+  TextWriter(TextWriter&& other) noexcept;
+  TextWriter& operator=(TextWriter&&) = delete;
+  TextWriter(const TextWriter&) = delete;
+  /// Writes what is buffered and closes a file (an output written whole is
+  /// removed instead); errors are ignored here, since this runs while a
+  /// fatal condition unwinds the run.
+  ~TextWriter();
+
+  void write_text(std::string_view text) {
+    if (text.size() > capacity_ - used_) {
+      spill(text);
+      return;
+    }
+    if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void write_line(std::string_view text) {
+    write_text(text);
+    write_text(line_end_);
+  }
+  void write_line(const TextPieces& text) {
+    std::size_t size = line_end_.size();
+    for (std::string_view piece : text.pieces()) size += piece.size();
+    char* out = room(size);
+    if (out == nullptr) {
+      for (std::string_view piece : text.pieces()) write_text(piece);
+      write_text(line_end_);
+      return;
+    }
+    for (std::string_view piece : text.pieces()) {
+      std::memcpy(out, piece.data(), piece.size());
+      out += piece.size();
+    }
+    std::memcpy(out, line_end_.data(), line_end_.size());
+  }
+  /// `size` bytes of room at the end of the buffer, for the caller to fill
+  /// before the next write; nullptr when `size` exceeds the whole buffer
+  /// (write_text takes such a text).
+  char* room(std::size_t size) {
+    if (size > capacity_ - used_) {
+      make_room();
+      if (size > capacity_ - used_) {
+        flush();
+        if (size > capacity_) return nullptr;
+      }
+    }
+    char* at = buffer_.get() + used_;
+    used_ += size;
+    return at;
+  }
+  /// `count` blanks.
+  void write_blanks(std::size_t count) {
+    if (count > capacity_ - used_) {
+      spill_blanks(count);
+      return;
+    }
+    std::memset(buffer_.get() + used_, ' ', count);
+    used_ += count;
+  }
+  /// LF on the console, CR LF in a file.
+  std::string_view line_end() const { return line_end_; }
+  /// A number item: sign position, digits, one trailing blank.
+  void write_number(long value);
+  void write_number_line(long value);
+
+  /// Hands the buffer to the file or the terminal. Throws FatalError on
+  /// failure; after one, nothing more is written, so that a console whose
+  /// reader has gone gets no further try.
+  void flush();
+  /// Flushes and ends the use of the file; an output written whole takes the
+  /// place of its target now. Throws FatalError on failure.
+  void close();
+  /// True for a console that is a terminal (only then is it cleared).
+  bool is_terminal() const;
+  /// Clears the screen of a terminal console; nothing else is ever cleared,
+  /// so a console through a pipe or into a file gets no control bytes.
+  void clear_terminal();
+
+ private:
+  /// The first buffer, and the one of a writer that has written as much as
+  /// it holds: the files of a run on a program of a few thousand lines pass
+  /// through the same few pages of a small buffer, and a large one is
+  /// written in few calls, which costs the system less per byte.
+  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kLargeBuffer = 1 << 20;
+  static constexpr std::size_t kPage = 4096;
+  TextWriter(os::FileHandle file, bool owns_file, std::string* capture, std::string_view line_end);
+  void spill(std::string_view text);
+  void spill_blanks(std::size_t count);
+  /// Writes out the whole pages of a full buffer and keeps the bytes after
+  /// them at its front, in the large buffer once kLargeBuffer bytes are out.
+  void make_room();
+  void write_out(std::string_view bytes);
+
+  os::FileHandle file_;
+  bool owns_file_;
+  std::string* capture_;
+  std::string_view line_end_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = kBufferSize;
+  std::size_t used_ = 0;
+  std::size_t written_ = 0;  // the bytes handed on by make_room
+  bool failed_ = false;      // a write has failed: nothing more goes out
+  /// The names of an output written whole; its file is file_.
+  os::WholeFile whole_;
+};
+
+/// Buffered reader of a file opened for reading. Lines are handed out as
+/// views into its buffer where a caller can use them so, which saves a copy
+/// of every field of the pass files.
+class InputFile {
+ public:
+  /// Opens `name` for reading. Throws FatalError: kFileNotFound for a missing
+  /// file in an existing directory, kPathNotFound for a missing directory,
+  /// kPathFileAccessError for a directory or a refusal, kBadFileName for a
+  /// refused name, kTooManyFiles for too many open files.
+  static InputFile open_for_reading(const std::string& name);
+
+  InputFile(InputFile&& other) noexcept;
+  InputFile& operator=(InputFile&&) = delete;
+  InputFile(const InputFile&) = delete;
+  ~InputFile();
+
+  /// The most lines that one read_lines hands out.
+  static constexpr std::size_t kMaxLines = 16;
+  /// The size of one read: the many small files of a run touch few pages.
+  /// The buffer grows beyond this only for a record that does not fit.
+  static constexpr std::size_t kBufferSize = 1 << 16;
+
+  /// True when no byte is left, or when the next byte is Ctrl-Z.
+  bool at_end() {
+    if (pos_ == end_ && !read_more()) return true;
+    return buffer_[pos_] == kCtrlZ;
+  }
+  /// The next byte. Throws kInputPastEndOfFile when at_end().
+  char read_char() {
+    if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
+    return buffer_[pos_++];
+  }
+  /// The characters up to the next CR (a LF right after it is consumed too);
+  /// NUL bytes are dropped; a lone LF stays in the text. Throws
+  /// kInputPastEndOfFile when nothing at all is left.
+  std::string read_line();
+  /// The same into `line`, reusing its storage.
+  void read_line(std::string& line);
+  /// The same without the first `skip` characters of the line (all of them
+  /// when it is shorter).
+  void read_line(std::string& line, std::size_t skip);
+  /// The next line by the rules of read_line, without its first `skip`
+  /// characters, as a view into the buffer that stays valid until the next
+  /// read from this file.
+  std::string_view read_line_view(std::size_t skip) {
+    std::string_view line;
+    if (!take_clean_line(pos_, clean_limit(), skip, line)) {
+      read_lines_across_fills(std::span(&line, 1), skip);
+    }
+    return line;
+  }
+  /// The next lines.size() lines (at most kMaxLines), by the rules of
+  /// read_line and without their first `skip` characters, as views into the
+  /// buffer: they stay valid until the next read from this file. Throws
+  /// kInputPastEndOfFile when nothing at all is left for one of them.
+  void read_lines(std::span<std::string_view> lines, std::size_t skip);
+  /// The bytes up to the first CR or LF, which is consumed and given in
+  /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
+  /// are kept. Throws kInputPastEndOfFile when at_end().
+  void read_through_line_end(std::string& line, char& line_end);
+  void close();
+
+ private:
+  explicit InputFile(os::FileHandle file);
+  /// Where the lines that need no care end: at the first NUL or Ctrl-Z, and
+  /// one byte before the end of the data, so that the byte after a CR is
+  /// known.
+  std::size_t clean_limit() const { return std::min(clean_end_, end_ - 1); }
+  /// The common case, inline: the line at `pos` ends in a CR before `limit`.
+  /// Then it is the view `line`, and `pos` moves past the CR and a LF after
+  /// it; otherwise nothing changes and the result is false.
+  bool take_clean_line(std::size_t& pos, std::size_t limit, std::size_t skip,
+                       std::string_view& line) const {
+    if (pos >= limit) return false;
+    const char* data = buffer_.get();
+    const void* cr = std::memchr(data + pos, '\r', limit - pos);
+    if (cr == nullptr) return false;
+    std::size_t size = static_cast<std::size_t>(static_cast<const char*>(cr) - data) - pos;
+    std::size_t from = std::min(skip, size);
+    line = std::string_view(data + pos + from, size - from);
+    pos += size + 1;
+    if (data[pos] == '\n') ++pos;
+    return true;
+  }
+  /// Takes lines as take_clean_line does, into `lines` from the first on,
+  /// sixteen bytes at a time while those lie before `limit`; returns how
+  /// many it took.
+  std::size_t sweep_clean_lines(std::size_t& pos, std::size_t limit, std::size_t skip,
+                                std::span<std::string_view> lines) const;
+  /// Moves the unread bytes to the front of the buffer, growing it when they
+  /// fill half of it, and reads more behind them. False at the end of the file.
+  bool read_more();
+  /// A buffer twice as large (the first one of kBufferSize), with the
+  /// buffered bytes.
+  void grow();
+  /// read_lines for lines that reach beyond the buffered bytes or hold a NUL
+  /// or a Ctrl-Z.
+  void read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip);
+  /// Finds the offsets of the CRs that end the next `count` lines, reading
+  /// more until they and the byte after the last one are in the buffer, or
+  /// the file ends. Returns how many it found.
+  std::size_t find_line_ends(std::size_t count, std::size_t* ends);
+  /// The line from pos_ to `stop` (a CR or the end of the data), which holds
+  /// a NUL or a Ctrl-Z; moves pos_ past it.
+  std::string_view take_unclean_line(std::size_t stop);
+  /// Sets clean_end_ to the first NUL or Ctrl-Z at or after `from`.
+  void find_unclean_byte(std::size_t from);
+
+  os::FileHandle file_;
+  std::unique_ptr<char[]> buffer_;  // not zeroed: read() fills it
+  std::size_t capacity_ = 0;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  /// No NUL and no Ctrl-Z lies in [pos_, clean_end_) while clean_end_ >=
+  /// pos_: a line inside that range is taken as it stands. Searched once
+  /// per buffer, not once per line.
+  std::size_t clean_end_ = 0;
+  bool ended_ = false;  // the system has reported the end of the file
+};
+
+}  // namespace vorel2

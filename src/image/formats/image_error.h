@@ -1,0 +1,39 @@
+// The one way a vorel2-image run fails: a FatalError whose report is the
+// message after "vorel2-image: ". Bad input carries the code of a condition
+// reported by a text of its own (exit status 1), a bad command line that of
+// an argument out of range (exit status 2). Readers throw it at the first
+// fault of a file; the tool catches it once at the top, and read_image hands
+// it back as a value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/text_file.h"
+
+namespace vorel2 {
+
+inline constexpr FatalCode kBadInputCode = FatalCode::kInternalError;
+inline constexpr FatalCode kUsageCode = FatalCode::kIllegalFunctionCall;
+/// Exit statuses, as GNU tools have them.
+inline constexpr int kBadInputStatus = 1;
+inline constexpr int kUsageStatus = 2;
+
+/// "FILE:LINE: what", or "FILE: what" for line 0 (a fault of the whole file).
+std::string file_message(std::string_view file, long line, std::string_view what);
+
+/// Throws FatalError{kBadInputCode, file_message(...)}.
+[[noreturn]] void fail_input(std::string_view file, long line, std::string_view what);
+
+/// A piece of input fit for a message: at most 40 characters, with every
+/// byte that is no printable ASCII character written as \xNN.
+std::string shown(std::string_view text);
+
+/// shown(text) between single quotes.
+std::string quoted(std::string_view text);
+
+/// The text of a fatal condition of the file layer, by its code, for
+/// "vorel2-image: FILE: text".
+std::string os_error_text(FatalCode code);
+
+}  // namespace vorel2

@@ -1,0 +1,128 @@
+#include "isa/decoder.h"
+
+#include "base/text.h"
+
+namespace vorel2 {
+namespace {
+
+using namespace code_bits;
+
+constexpr std::uint32_t kXField = kRegisterMask << kXShift;
+constexpr std::uint32_t kYField = kRegisterMask << kYShift;
+constexpr std::uint32_t kFlagField = kFlagMask << kFlagShift;
+
+// One way of writing an instruction: the fixed bits and the operand fields.
+struct Variant {
+  std::uint32_t fixed;
+  std::uint32_t fields;
+  bool register_operand = false;
+  bool conditional = false;
+  bool enable = false;
+};
+
+// At most two variants per instruction; `count` says how many are used.
+struct Variants {
+  Variant v[2];
+  int count;
+};
+
+Variants variants_of(const Instruction& in) {
+  const std::uint32_t op = in.opcode;
+  switch (in.form) {
+    case OperandForm::kRegisterAndOperand:
+    case OperandForm::kRegisterAndPort:
+      return {{{op, kXField | kConstantMask}, {op | kRegisterForm, kXField | kYField, true}}, 2};
+    case OperandForm::kAddress:
+      return {{{op, kAddressMask}, {op | kConditional, kFlagField | kAddressMask, false, true}}, 2};
+    case OperandForm::kOptionalFlag:
+      return {{{op, 0}, {op | kConditional, kFlagField, false, true}}, 2};
+    case OperandForm::kRegister: return {{{op, kXField}, {}}, 1};
+    case OperandForm::kEnableOrDisable:
+      return {{{op, 0}, {op | kEnable, 0, false, false, true}}, 2};
+    case OperandForm::kInterrupt: return {{{op, 0}, {}}, 1};
+  }
+  return {{}, 0};
+}
+
+DecodedWord fields_of(const Instruction& in, const Variant& variant, std::uint32_t word) {
+  DecodedWord d;
+  d.instruction = &in;
+  d.register_operand = variant.register_operand;
+  d.conditional = variant.conditional;
+  d.enable = variant.enable;
+  if (variant.fields & kXField) d.x = static_cast<std::uint8_t>((word >> kXShift) & kRegisterMask);
+  if (variant.register_operand) {
+    d.y = static_cast<std::uint8_t>((word >> kYShift) & kRegisterMask);
+  } else if (in.form == OperandForm::kRegisterAndOperand ||
+             in.form == OperandForm::kRegisterAndPort) {
+    d.k = static_cast<std::uint8_t>(word & kConstantMask);
+  }
+  if (variant.conditional) d.flag = static_cast<std::uint8_t>((word >> kFlagShift) & kFlagMask);
+  if (in.form == OperandForm::kAddress) d.address = static_cast<std::uint16_t>(word & kAddressMask);
+  return d;
+}
+
+// Built by append: g++ 12 at -O3 takes "s" + std::string for an overlapping
+// copy (-Wrestrict).
+std::string register_name(std::uint8_t number) {
+  return std::string("s").append(hex2_text(number));
+}
+
+}  // namespace
+
+std::optional<DecodedWord> decode_word(std::uint32_t word) {
+  if (word > kWordMask) return std::nullopt;
+  for (const Instruction& in : kInstructions) {
+    Variants vs = variants_of(in);
+    for (int i = 0; i < vs.count; ++i) {
+      if ((word & ~vs.v[i].fields) == vs.v[i].fixed) return fields_of(in, vs.v[i], word);
+    }
+  }
+  return std::nullopt;
+}
+
+std::uint32_t encode_word(const DecodedWord& d) {
+  const Instruction& in = *d.instruction;
+  std::uint32_t word = in.opcode;
+  switch (in.form) {
+    case OperandForm::kRegisterAndOperand:
+    case OperandForm::kRegisterAndPort:
+      word |= static_cast<std::uint32_t>(d.x) << kXShift;
+      if (d.register_operand)
+        return word | kRegisterForm | static_cast<std::uint32_t>(d.y) << kYShift;
+      return word | d.k;
+    case OperandForm::kAddress:
+    case OperandForm::kOptionalFlag:
+      if (d.conditional) word |= kConditional | static_cast<std::uint32_t>(d.flag) << kFlagShift;
+      return word | (d.address & kAddressMask);
+    case OperandForm::kRegister: return word | static_cast<std::uint32_t>(d.x) << kXShift;
+    case OperandForm::kEnableOrDisable: return d.enable ? word | kEnable : word;
+    case OperandForm::kInterrupt: return word;
+  }
+  return word;
+}
+
+std::string disassemble(const DecodedWord& d) {
+  const Instruction& in = *d.instruction;
+  std::string text(in.name);
+  std::string flag = d.conditional ? std::string(kFlagTests[d.flag]) : std::string();
+  switch (in.form) {
+    case OperandForm::kRegisterAndOperand:
+      return text + " " + register_name(d.x) + ", " +
+             (d.register_operand ? register_name(d.y) : hex2_text(d.k));
+    case OperandForm::kRegisterAndPort:
+      return text + " " + register_name(d.x) + ", " +
+             (d.register_operand ? std::string("(").append(register_name(d.y)).append(")")
+                                 : hex2_text(d.k));
+    case OperandForm::kAddress:
+      return text + " " + (d.conditional ? flag + ", " : std::string()) + hex3_text(d.address);
+    case OperandForm::kOptionalFlag: return d.conditional ? text + " " + flag : text;
+    case OperandForm::kRegister: return text + " " + register_name(d.x);
+    case OperandForm::kEnableOrDisable:
+      return text.append(" ").append(d.enable ? kEnableWord : kDisableWord);
+    case OperandForm::kInterrupt: return text.append(" ").append(kInterruptWord);
+  }
+  return text;
+}
+
+}  // namespace vorel2

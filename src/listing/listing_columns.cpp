@@ -1,0 +1,28 @@
+#include "listing/listing_columns.h"
+
+#include <algorithm>
+
+namespace vorel2 {
+
+void write_label_part(TextWriter& out, std::string_view label, int label_width) {
+  if (label.empty()) {
+    out.write_blanks(static_cast<std::size_t>(label_width + 2));
+    return;
+  }
+  int pad = label_width - static_cast<int>(label.size());
+  out.write_blanks(static_cast<std::size_t>(std::max(0, pad)));
+  out.write_text(label);
+  out.write_text(": ");
+}
+
+void write_comment(TextWriter& out, std::string_view statement_text, int statement_width,
+                   std::string_view comment) {
+  if (comment.empty()) return;
+  if (!statement_text.empty()) {
+    int pad = statement_width + 1 - static_cast<int>(statement_text.size());
+    out.write_blanks(static_cast<std::size_t>(std::max(1, pad)));
+  }
+  out.write_text(comment);
+}
+
+}  // namespace vorel2

@@ -1,0 +1,20 @@
+// The column rules shared by the reformatted source and the assembler log.
+// The parts go straight into the listing's buffer, with no line of their own.
+#pragma once
+
+#include <string_view>
+
+#include "base/text_file.h"
+
+namespace vorel2 {
+
+/// Writes the label part, always label_width + 2 characters: the label
+/// right-aligned and ": ", or blanks when there is none.
+void write_label_part(TextWriter& out, std::string_view label, int label_width);
+
+/// Writes the comment: straight after an empty statement text, otherwise in
+/// the column one blank after the widest statement text.
+void write_comment(TextWriter& out, std::string_view statement_text, int statement_width,
+                   std::string_view comment);
+
+}  // namespace vorel2

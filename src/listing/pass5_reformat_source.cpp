@@ -1,0 +1,95 @@
+#include "listing/pass5_reformat_source.h"
+
+#include <algorithm>
+
+#include "listing/listing_columns.h"
+#include "base/helpers.h"
+#include "model/statement_record.h"
+
+namespace vorel2 {
+namespace {
+
+int length_of(std::string_view text) { return static_cast<int>(text.size()); }
+
+void append_operand(std::string& text, const char* separator, std::string_view operand) {
+  if (operand.empty()) return;
+  text.append(separator);
+  text.append(operand);
+}
+
+// The operand's value in brackets, where it is not written as itself.
+void append_value(std::string& text, std::string_view operand, std::string_view value) {
+  if (operand == value) return;
+  text.push_back('[');
+  text.append(value);
+  text.push_back(']');
+}
+
+// The two display texts of a statement, in strings that the pass keeps from
+// record to record.
+struct DisplayTexts {
+  std::string formatted, logformat;
+};
+
+void make_display_texts(const StatementView& s, DisplayTexts& texts) {
+  texts.formatted.assign(s.instruction);
+  append_operand(texts.formatted, " ", s.operand1);
+  append_operand(texts.formatted, ", ", s.operand2);
+
+  texts.logformat.assign(s.instruction);
+  append_operand(texts.logformat, " ", s.operand1);
+  append_value(texts.logformat, s.operand1, s.op1_value);
+  append_operand(texts.logformat, ", ", s.operand2);
+  append_value(texts.logformat, s.operand2, s.op2_value);
+}
+
+// Returns formatted_width; leaves logformat_width in the run.
+int write_display_texts(RunState& run) {
+  int formatted_width = 0;
+  InputFile pass4 = InputFile::open_for_reading(run.work_file("pass4.dat"));
+  TextWriter pass5 = TextWriter::open_for_writing(run.work_file("pass5.dat"));
+  StatementView s;
+  DisplayTexts texts;
+  do {
+    read_record(pass4, PassLayout::kPass4, s);
+    make_display_texts(s, texts);
+    s.formatted = texts.formatted;
+    s.logformat = texts.logformat;
+    formatted_width = std::max(formatted_width, length_of(s.formatted));
+    run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
+    write_record(pass5, s, PassLayout::kPass5);
+  } while (!pass4.at_end());
+  pass4.close();
+  pass5.close();
+  return formatted_width;
+}
+
+void write_fmt_lines(RunState& run, int formatted_width) {
+  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
+  TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
+  StatementView s;
+  do {
+    read_record(pass5, PassLayout::kPass5, s);
+    write_label_part(fmt, s.label, run.label_width);
+    fmt.write_text(s.formatted);
+    write_comment(fmt, s.formatted, formatted_width, s.comment);
+    fmt.write_text(fmt.line_end());
+  } while (!pass5.at_end());
+  pass5.close();
+  fmt.close();
+}
+
+}  // namespace
+
+void write_reformatted_source(RunState& run) {
+  write_pass_heading(run.console, "PASS 5 - Writing reformatted DVL file to <dvl_name>.fmt");
+  run.label_width = 0;
+  run.logformat_width = 0;
+  for (const LabelRow& row : run.labels.rows()) {
+    run.label_width = std::max(run.label_width, length_of(row.label));
+  }
+  int formatted_width = write_display_texts(run);
+  write_fmt_lines(run, formatted_width);
+}
+
+}  // namespace vorel2
