@@ -55,7 +55,10 @@ struct Fault {
 /// Where OUTPUT instructions go.
 class OutputPort {
  public:
-  virtual void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) = 0;
+  /// True asks the run to stop after this instruction (Stop::kHorizon with
+  /// the horizon not reached), so that its caller can act on the event at
+  /// once: an answer of the stimulus, the first difference from --expect.
+  virtual bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) = 0;
 
  protected:
   ~OutputPort() = default;

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "isa/decoder.h"
-#include "os/fatal_code.h"
 #include "base/text.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
+#include "isa/decoder.h"
+#include "model/register_name_table.h"
+#include "os/fatal_code.h"
 #include "sim/debugger.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/run_reports.h"
 #include "sim/run_simulator.h"
-#include "model/register_name_table.h"
 
 namespace vorel2::sim {
 namespace {

@@ -9,7 +9,8 @@ namespace vorel2::sim {
 
 RegisterNames default_register_names() {
   RegisterNames names;
-  for (std::size_t r = 0; r < names.size(); ++r) names[r] = register_value_text(static_cast<int>(r));
+  for (std::size_t r = 0; r < names.size(); ++r)
+    names[r] = register_value_text(static_cast<int>(r));
   return names;
 }
 

@@ -126,7 +126,7 @@ std::optional<HitCondition> parse_hit_condition(const std::string& text, std::st
 class Debugger::Sink final : public OutputPort {
  public:
   explicit Sink(Debugger& d) : d_(d) {}
-  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+  bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
     d_.held_[port] = value;
     d_.last_output_cycle_ = cycle;
     d_.last_output_port_ = port;
@@ -135,6 +135,7 @@ class Debugger::Sink final : public OutputPort {
       d_.sent_until_ = cycle + 1;
       d_.on_output_(cycle, port, value);
     }
+    return d_.player_.answer_output(cycle, port, value);
   }
 
  private:
@@ -146,10 +147,10 @@ Debugger::Debugger(const Program& program, const DebugInfo& info, const Stimulus
                    std::function<void(std::uint64_t, std::uint8_t, std::uint8_t)> on_output)
     : program_(program),
       info_(info),
-      stimulus_(stimulus),
       cycles_(cycles),
       core_(program, stack_depth),
       on_output_(std::move(on_output)),
+      player_(stimulus),
       stimulus_ports_(stimulus.ports_set()) {
   held_.fill(-1);
   apply_due_stimulus();
@@ -192,29 +193,18 @@ void Debugger::rebuild_table() {
   }
 }
 
-void Debugger::apply_due_stimulus() {
-  const std::vector<StimulusEvent>& events = stimulus_.events();
-  CoreState& s = core_.state();
-  while (next_event_ < events.size() && events[next_event_].cycle <= s.cycle) {
-    const StimulusEvent& e = events[next_event_++];
-    if (e.irq) {
-      s.interrupt_line = true;
-    } else {
-      s.inputs[e.port] = e.value;
-    }
-  }
-}
+void Debugger::apply_due_stimulus() { player_.apply_due(core_.state(), nullptr); }
 
 void Debugger::checkpoint() {
   const std::uint64_t cycle = state().cycle;
   if (!checkpoints_.empty() && checkpoints_.back().state.cycle >= cycle) return;
-  checkpoints_.push_back({state(), next_event_, held_});
+  checkpoints_.push_back({state(), player_, held_});
   if (checkpoints_.size() > kCheckpoints) checkpoints_.pop_front();
 }
 
 void Debugger::restore(const Checkpoint& c) {
   core_.state() = c.state;
-  next_event_ = c.next_event;
+  player_ = c.player;
   held_ = c.held;
   faulted_ = false;
 }
@@ -226,7 +216,6 @@ Stop Debugger::advance(std::uint64_t target, bool stops, bool resume,
                        std::optional<std::size_t> depth, bool pausable) {
   static const StopTable kNoStops{};
   Sink sink(*this);
-  const std::vector<StimulusEvent>& events = stimulus_.events();
   std::uint64_t pause_at = state().cycle + kSliceCycles;
   for (;;) {
     apply_due_stimulus();
@@ -238,7 +227,7 @@ Stop Debugger::advance(std::uint64_t target, bool stops, bool resume,
       pause_at = cycle + kSliceCycles;
     }
     std::uint64_t horizon = std::min(target, (cycle / kCheckpointCycles + 1) * kCheckpointCycles);
-    if (next_event_ < events.size()) horizon = std::min(horizon, events[next_event_].cycle);
+    horizon = std::min(horizon, player_.next_cycle());
     if (pausable) horizon = std::min(horizon, pause_at);
     const Stop stop = core_.run_debug(horizon, sink, stops ? table_ : kNoStops, depth, resume);
     if (state().cycle > cycle) resume = false;

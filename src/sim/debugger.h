@@ -116,7 +116,7 @@ class Debugger {
   class Sink;
   struct Checkpoint {
     CoreState state;
-    std::size_t next_event;
+    StimulusPlayer player;
     std::array<int, 256> held;
   };
   enum class Goal : std::uint8_t { kOne, kDepth, kRun };
@@ -134,12 +134,11 @@ class Debugger {
 
   const Program& program_;
   const DebugInfo& info_;
-  const Stimulus& stimulus_;
   std::uint64_t cycles_;
   Core core_;
   std::function<void(std::uint64_t, std::uint8_t, std::uint8_t)> on_output_;
   std::function<bool()> pause_check_;
-  std::size_t next_event_ = 0;
+  StimulusPlayer player_;
   std::array<int, 256> held_;
   std::vector<std::uint8_t> stimulus_ports_;
   std::vector<Breakpoint> breakpoints_;

@@ -10,10 +10,10 @@
 #include "asm/work_folders.h"
 #include "base/text.h"
 #include "isa/decoder.h"
-#include "sim/program.h"
-#include "sim/text_lines.h"
 #include "isa/instruction_set.h"
 #include "model/statement_record.h"
+#include "sim/program.h"
+#include "sim/text_lines.h"
 
 namespace vorel2::sim {
 namespace {

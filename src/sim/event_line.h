@@ -6,13 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorel2::sim {
 
 /// The fields of a line, its comment removed. At most `kMaxFields` are kept;
 /// the count says how many the line has, so a long line still counts as one.
-inline constexpr std::size_t kMaxFields = 4;
+inline constexpr std::size_t kMaxFields = 8;
 using Fields = std::array<std::string_view, kMaxFields>;
 std::size_t split_fields(std::string_view line, Fields& fields);
 
@@ -20,6 +21,11 @@ std::size_t split_fields(std::string_view line, Fields& fields);
 bool parse_cycle(std::string_view text, std::uint64_t& cycle);
 /// Exactly two hex digits, in either case.
 bool parse_hex2(std::string_view text, std::uint8_t& value);
+
+/// The field in single quotes for a message, its unprintable bytes (below
+/// 20 and 7F) escaped as \xHH, so that a NUL or an escape sequence of the
+/// input never reaches the terminal raw.
+std::string quoted_field(std::string_view text);
 
 /// "CYCLE PORT VALUE", the port and value in upper-case hex. Writes into
 /// `buffer` and returns the text there, so that no event allocates.

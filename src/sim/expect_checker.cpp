@@ -21,11 +21,11 @@ ExpectLine parse_expect_line(std::string_view line) {
   if (count != 3) {
     result.error = "expected 'CYCLE PORT VALUE'";
   } else if (!parse_cycle(f[0], e.cycle)) {
-    result.error = "cycle '" + std::string(f[0]) + "' is not a decimal number below 2^63";
+    result.error = "cycle " + quoted_field(f[0]) + " is not a decimal number below 2^63";
   } else if (!parse_hex2(f[1], e.port)) {
-    result.error = "port '" + std::string(f[1]) + "' is not two hex digits";
+    result.error = "port " + quoted_field(f[1]) + " is not two hex digits";
   } else if (!parse_hex2(f[2], e.value)) {
-    result.error = "value '" + std::string(f[2]) + "' is not two hex digits";
+    result.error = "value " + quoted_field(f[2]) + " is not two hex digits";
   } else {
     result.event = e;
   }
@@ -37,22 +37,40 @@ std::string event_text(std::uint64_t cycle, std::uint8_t port, std::uint8_t valu
   return std::string(format_event(buffer, cycle, port, value));
 }
 
+std::string located(const std::string& name, std::size_t line, const std::string& text) {
+  return "vorel2-sim: " + name + ":" + std::to_string(line) + ": " + text;
+}
+
 }  // namespace
 
+std::optional<std::array<bool, 256>> parse_port_list(std::string_view list) {
+  std::array<bool, 256> ports{};
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    std::uint8_t port = 0;
+    if (!parse_hex2(list.substr(0, comma), port)) return std::nullopt;
+    ports[port] = true;
+    if (comma == std::string_view::npos) return ports;
+    list.remove_prefix(comma + 1);
+  }
+}
+
 std::optional<std::string> ExpectChecker::check_form(const std::string& name) {
-  TextLines lines(InputFile::open_for_reading(name));
+  TextLines lines(InputFile::open_for_reading(name), true);
   std::string line;
-  while (lines.next(line)) {
-    ExpectLine parsed = parse_expect_line(line);
-    if (!parsed.error.empty()) {
-      return "vorel2-sim: " + name + ":" + std::to_string(lines.number()) + ": " + parsed.error;
+  try {
+    while (lines.next(line)) {
+      ExpectLine parsed = parse_expect_line(line);
+      if (!parsed.error.empty()) return located(name, lines.number(), parsed.error);
     }
+  } catch (const BadLine& bad) {
+    return located(name, lines.number(), bad.text);
   }
   return std::nullopt;
 }
 
-ExpectChecker::ExpectChecker(const std::string& name)
-    : name_(name), lines_(InputFile::open_for_reading(name)) {
+ExpectChecker::ExpectChecker(const std::string& name, const ExpectRules& rules)
+    : name_(name), rules_(rules), lines_(InputFile::open_for_reading(name), true) {
   read_expected();
 }
 
@@ -60,7 +78,7 @@ bool ExpectChecker::read_expected() {
   expected_.reset();
   while (lines_.next(line_)) {
     ExpectLine parsed = parse_expect_line(line_);
-    if (parsed.event) {
+    if (parsed.event && compared(parsed.event->port)) {
       expected_ = parsed.event;
       return true;
     }
@@ -68,15 +86,22 @@ bool ExpectChecker::read_expected() {
   return false;
 }
 
-void ExpectChecker::event(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
-  if (differs_) return;
-  const bool same = expected_ && expected_->cycle == cycle && expected_->port == port &&
-                    expected_->value == value;
+bool ExpectChecker::event(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
+  if (differs_ || !compared(port)) return false;
+  const bool same = expected_ && (rules_.order_only || expected_->cycle == cycle) &&
+                    expected_->port == port && expected_->value == value;
   if (!same) {
     record_difference(event_text(cycle, port, value));
-    return;
+    writer_pending_ = true;
+    return true;
   }
   read_expected();
+  return false;
+}
+
+void ExpectChecker::set_writer(const std::string& writer) {
+  writer_ = writer;
+  writer_pending_ = false;
 }
 
 void ExpectChecker::finish() {
@@ -90,9 +115,13 @@ void ExpectChecker::record_difference(const std::string& actual) {
   const std::string expected = expected_
                                    ? event_text(expected_->cycle, expected_->port, expected_->value)
                                    : "(the expected output ends)";
-  report_ = "vorel2-sim: " + name_ + ":" + std::to_string(line) +
-            ": the output differs from the expected output\n" + "  expected: " + expected + "\n" +
-            "  actual:   " + actual + "\n";
+  report_ = located(name_, line, "the output differs from the expected output\n") +
+            "  expected: " + expected + "\n" + "  actual:   " + actual + "\n";
+}
+
+std::string ExpectChecker::report() const {
+  if (writer_.empty()) return report_;
+  return report_ + "  written by: " + writer_ + "\n";
 }
 
 }  // namespace vorel2::sim

@@ -3,12 +3,21 @@
 #include <string_view>
 
 #include "sim/event_line.h"
+#include "sim/expect_checker.h"
 #include "sim/vcd_writer.h"
 
 namespace vorel2::sim {
 namespace {
 
 constexpr std::size_t kLargestStack = 65535;
+
+// A label starts with a letter or an underscore; a word that cannot be one
+// is judged as an address alone.
+bool could_be_label(std::string_view text) {
+  if (text.empty()) return false;
+  const char c = text[0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 
 bool parse_address(std::string_view text, std::uint16_t& address) {
   if (text.empty() || text.size() > 3) return false;
@@ -58,11 +67,19 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.cycles = number;
   } else if (name == "until") {
     std::uint16_t address = 0;
-    if (!parse_address(value, address)) {
-      error = "invalid address '" + value + "' (1 to 3 hex digits, at most 3FF)";
+    if (parse_address(value, address)) {
+      o.until = address;
+    } else if (!could_be_label(value)) {
+      error = "invalid address '" + value + "' (1 to 3 hex digits, at most 3FF, or a label)";
       return false;
     }
-    o.until = address;
+    o.until_word = value;
+  } else if (name == "expect-ports") {
+    o.expect_ports = parse_port_list(value);
+    if (!o.expect_ports) {
+      error = "invalid port list '" + value + "' (ports of two hex digits, separated by commas)";
+      return false;
+    }
   } else if (name == "stack") {
     if (!parse_cycle(value, number) || number < 1 || number > kLargestStack) {
       error = "invalid stack depth '" + value + "' (1 to 65535)";
@@ -74,8 +91,9 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 }
 
 bool takes_value(std::string_view name) {
-  return name == "stimulus" || name == "expect" || name == "vcd" || name == "vcd-signals" ||
-         name == "from" || name == "cycles" || name == "until" || name == "stack";
+  return name == "stimulus" || name == "expect" || name == "expect-ports" || name == "vcd" ||
+         name == "vcd-signals" || name == "from" || name == "cycles" || name == "until" ||
+         name == "stack";
 }
 
 bool apply_flag(Options& o, std::string_view name) {
@@ -83,6 +101,8 @@ bool apply_flag(Options& o, std::string_view name) {
     o.trace = true;
   else if (name == "dap")
     o.dap = true;
+  else if (name == "expect-order")
+    o.expect_order = true;
   else if (name == "state")
     o.state = true;
   else if (name == "help")
@@ -101,11 +121,15 @@ const char* const kUsageText =
     "Run a VOREL2 program (a .dvl source, or an image) and print its output\n"
     "events, one 'CYCLE PORT VALUE' line each.\n"
     "\n"
-    "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"
-    "                   and 'CYCLE irq'\n"
+    "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE',\n"
+    "                   'CYCLE irq [every PERIOD [until CYCLE]]' and\n"
+    "                   'on PORT VALUE set PORT VALUE [after N]'\n"
     "  --cycles N       stop after N cycles (default 1000000)\n"
-    "  --until ADDRESS  stop when an instruction is about to start at ADDRESS\n"
+    "  --until ADDRESS  stop when an instruction is about to start at ADDRESS, or\n"
+    "                   at the label of that name\n"
     "  --expect FILE    check the output events against FILE\n"
+    "  --expect-ports LIST  compare only the events of these ports (01,02)\n"
+    "  --expect-order   compare the order of ports and values, not the cycles\n"
     "  --trace          one line per instruction on stderr\n"
     "  --vcd FILE       write a value-change dump of the ports, registers, flags\n"
     "                   and stack\n"
@@ -157,8 +181,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       }
       if (!apply_value(o, name, value, result.error)) return result;
     } else if (equals != std::string::npos &&
-               (name == "trace" || name == "dap" || name == "state" || name == "help" ||
-                name == "version")) {
+               (name == "trace" || name == "dap" || name == "expect-order" || name == "state" ||
+                name == "help" || name == "version")) {
       result.error = "option '--" + name + "' doesn't allow an argument";
       return result;
     } else if (!apply_flag(o, name)) {

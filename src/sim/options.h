@@ -3,6 +3,7 @@
 // PROGRAM.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,14 @@ struct Options {
   /// The image format of PROGRAM, when its extension does not tell it.
   std::optional<ImageFormat> from;
   std::uint64_t cycles = 1'000'000;
+  /// --until: an address, or a word that names a label of the program
+  /// (which wins where it could be either); `until` holds the address the
+  /// word denotes as one.
   std::optional<std::uint16_t> until;
+  std::string until_word;
+  /// --expect-ports (nothing: every port) and --expect-order.
+  std::optional<std::array<bool, 256>> expect_ports;
+  bool expect_order = false;
   std::size_t stack_depth = 31;
   bool trace = false;
   /// Serve the debug adapter protocol on stdin and stdout; the launch

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "isa/decoder.h"
 #include "base/text.h"
+#include "isa/decoder.h"
 
 namespace vorel2::sim {
 namespace {

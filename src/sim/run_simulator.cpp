@@ -1,10 +1,15 @@
 #include "sim/run_simulator.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 
+#include "asm/source_lines.h"
+#include "base/text.h"
+#include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
+#include "isa/decoder.h"
 #include "os/os.h"
 #include "sim/core.h"
 #include "sim/dap_session.h"
@@ -19,22 +24,29 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
-#include "base/vorel2_version.h"
 
 namespace vorel2::sim {
 namespace {
 
-// The output events: stdout and the --expect check.
+constexpr const char* kOutOfMemory = "vorel2-sim: out of memory";
+
+// The output events: stdout, the answers of the stimulus and the --expect
+// check.
 class EventSink final : public OutputPort {
  public:
-  EventSink(TextWriter& out, ExpectChecker* expect) : out_(out), expect_(expect) {}
-  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+  EventSink(TextWriter& out, StimulusPlayer& player, ExpectChecker* expect)
+      : out_(out), player_(player), expect_(expect) {}
+  bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
     out_.write_line(format_event(text_, cycle, port, value));
-    if (expect_ != nullptr) expect_->event(cycle, port, value);
+    const bool answered = player_.answer_output(cycle, port, value);
+    // The first difference stops the run for a moment, to learn its writer.
+    const bool differs = expect_ != nullptr && expect_->event(cycle, port, value);
+    return answered || differs;
   }
 
  private:
   TextWriter& out_;
+  StimulusPlayer& player_;
   ExpectChecker* expect_;
   EventText text_;
 };
@@ -69,6 +81,9 @@ class Simulation {
     } catch (const FatalError& error) {
       err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
       return kStatusTrouble;
+    } catch (const std::bad_alloc&) {
+      err_.write_line(kOutOfMemory);
+      return kStatusTrouble;
     }
   }
 
@@ -77,8 +92,10 @@ class Simulation {
     if (!load_program()) return kStatusTrouble;
     if (!load_stimulus()) return kStatusTrouble;
     if (!open_expect()) return kStatusTrouble;
+    std::optional<std::uint16_t> until = options_.until;
+    if (!resolve_until(until)) return kStatusTrouble;
     Core core(*program_, options_.stack_depth);
-    core.stop_at(options_.until);
+    core.stop_at(until);
     open_observers();
     const Stop stop = simulate(core);
     return finish(core, stop);
@@ -94,10 +111,8 @@ class Simulation {
     if (!options_.from && is_dvl_name(options_.program)) {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
-      const bool names = options_.trace || !options_.vcd.empty();
       std::optional<ProgramMemory> memory =
-          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr,
-                       names ? &info_ : nullptr);
+          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr, &info_);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -116,6 +131,18 @@ class Simulation {
     return true;
   }
 
+  // A word of --until that is a label of the program is that label.
+  bool resolve_until(std::optional<std::uint16_t>& until) {
+    if (options_.until_word.empty()) return true;
+    if (const DefinedName* label = info_.find_label(options_.until_word)) {
+      until = static_cast<std::uint16_t>(label->value);
+    } else if (!until) {
+      return trouble("vorel2-sim: --until '" + options_.until_word +
+                     "': no label of that name in the program, and no address");
+    }
+    return true;
+  }
+
   bool load_stimulus() {
     if (options_.stimulus.empty()) return true;
     current_file_ = options_.stimulus;
@@ -129,7 +156,10 @@ class Simulation {
     if (std::optional<std::string> error = ExpectChecker::check_form(options_.expect)) {
       return trouble(*error);
     }
-    expect_ = std::make_unique<ExpectChecker>(options_.expect);
+    ExpectRules rules;
+    rules.ports = options_.expect_ports;
+    rules.order_only = options_.expect_order;
+    expect_ = std::make_unique<ExpectChecker>(options_.expect, rules);
     return true;
   }
 
@@ -153,31 +183,37 @@ class Simulation {
     current_file_ = vcd_ ? options_.vcd : std::string("standard output");
   }
 
-  // Runs up to each stimulus line in turn, applying it when its cycle comes.
+  // Runs up to each change of the stimulus in turn, applying it when its
+  // cycle comes.
   Stop simulate(Core& core) {
-    EventSink sink(out_, expect_.get());
-    const std::vector<StimulusEvent>& events = stimulus_.events();
-    std::size_t next = 0;
+    StimulusPlayer player(stimulus_);
+    EventSink sink(out_, player, expect_.get());
     CoreState& state = core.state();
     for (;;) {
-      while (next < events.size() && events[next].cycle <= state.cycle)
-        apply(state, events[next++]);
+      player.apply_due(state, vcd_.get());
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
-      const std::uint64_t horizon =
-          next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      const std::uint64_t horizon = std::min(options_.cycles, player.next_cycle());
       const Stop stop = core.run(horizon, sink, observer_);
+      if (expect_ && expect_->needs_writer()) expect_->set_writer(written_by(state));
       if (stop != Stop::kHorizon) return stop;
     }
   }
 
-  void apply(CoreState& state, const StimulusEvent& e) {
-    if (e.irq) {
-      state.interrupt_line = true;
-      if (vcd_) vcd_->interrupt_requested(e.cycle);
-    } else {
-      state.inputs[e.port] = e.value;
-      if (vcd_) vcd_->input_changed(e.cycle, e.port, e.value);
+  // An OUTPUT does not jump: right after it, the program counter is one on.
+  std::string written_by(const CoreState& state) {
+    const std::size_t address = (state.pc + Program::kWords - 1) % Program::kWords;
+    const int line = info_.line_of(address);
+    if (line > 0) {
+      std::string text = options_.program + ":" + std::to_string(line);
+      if (std::optional<std::string> source = source_text_.line(line)) {
+        text += ": ";
+        text += trim_blanks(*source);
+      }
+      return text;
     }
+    std::optional<DecodedWord> d = decode_word(program_->word(address));
+    return "address " + hex3_text(static_cast<long>(address)) + ": " +
+           (d ? disassemble(*d) : std::string("(no instruction)"));
   }
 
   int finish(const Core& core, Stop stop) {
@@ -201,6 +237,7 @@ class Simulation {
   std::unique_ptr<Program> program_;
   SourceLines source_;
   DebugInfo info_;
+  vorel2::SourceLines source_text_{options_.program};
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;
@@ -233,8 +270,13 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
     out.write_text("vorel2-sim (vorel2) ");
     out.write_line(kVersionText);
   } else if (parsed.options.dap) {
-    DapChannel channel(os::standard_input(), os::standard_output());
-    status = run_dap(channel);
+    try {
+      DapChannel channel(os::standard_input(), os::standard_output());
+      status = run_dap(channel);
+    } catch (const std::bad_alloc&) {
+      err.write_line(kOutOfMemory);
+      status = kStatusTrouble;
+    }
   } else {
     status = Simulation(parsed.options, environment, out, err).run();
   }

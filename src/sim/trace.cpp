@@ -1,7 +1,7 @@
 #include "sim/trace.h"
 
-#include "isa/decoder.h"
 #include "base/text.h"
+#include "isa/decoder.h"
 
 namespace vorel2::sim {
 namespace {

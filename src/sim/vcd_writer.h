@@ -33,6 +33,7 @@
 
 #include "base/text_file.h"
 #include "sim/core.h"
+#include "sim/stimulus.h"
 
 namespace vorel2::sim {
 
@@ -60,13 +61,13 @@ struct VcdLayout {
 /// constant ports, or all 256 where one takes its port from a register.
 std::vector<std::uint8_t> output_ports_of(const Program& program);
 
-class VcdWriter final : public Observer {
+class VcdWriter final : public Observer, public StimulusListener {
  public:
   /// Writes the header to `file`.
   VcdWriter(TextWriter file, const VcdLayout& layout);
 
-  void input_changed(std::uint64_t cycle, std::uint8_t port, std::uint8_t value);
-  void interrupt_requested(std::uint64_t cycle);
+  void input_changed(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override;
+  void interrupt_requested(std::uint64_t cycle) override;
 
   void before(const CoreState& state, const Op* op) override;
   void after(const CoreState& state) override;

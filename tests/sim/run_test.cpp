@@ -328,13 +328,16 @@ TEST_F(SimRun, OfManyLinesForOneCycleAndPortTheLastInTheFileHolds) {
 }
 
 TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
+  const std::string kForms =
+      "expected 'CYCLE PORT VALUE', 'CYCLE irq', 'CYCLE irq every PERIOD [until CYCLE]' or "
+      "'on PORT VALUE set PORT VALUE [after N]'";
   struct Case {
-    const char* line;
-    const char* error;
+    std::string line;
+    std::string error;
   };
   const Case cases[] = {
-      {"5", "expected 'CYCLE PORT VALUE' or 'CYCLE irq'"},
-      {"5 01 02 03", "expected 'CYCLE PORT VALUE' or 'CYCLE irq'"},
+      {"5", kForms},
+      {"5 01 02 03", kForms},
       {"5 01", "expected 'irq' or a port and a value after the cycle, found '01'"},
       {"5 IRQ", "expected 'irq' or a port and a value after the cycle, found 'IRQ'"},
       {"x 01 02", "cycle 'x' is not a decimal number below 2^63"},
@@ -344,15 +347,47 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
       {"5 1 02", "port '1' is not two hex digits"},
       {"5 100 02", "port '100' is not two hex digits"},
       {"5 01 1G", "value '1G' is not two hex digits"},
+      // Periodic requests.
+      {"5 irq every", kForms},
+      {"5 irq each 10", kForms},
+      {"5 irq every 10 until", kForms},
+      {"5 irq every 10 to 50", kForms},
+      {"5 irq every 10 until 50 more", kForms},
+      {"5 irq every 1", "period '1' is not a decimal number of at least 2 cycles"},
+      {"5 irq every x", "period 'x' is not a decimal number of at least 2 cycles"},
+      {"5 irq every 10 until y", "until cycle 'y' is not a decimal number below 2^63"},
+      {"50 irq every 10 until 49", "until cycle '49' is before the first request"},
+      // Answers to outputs.
+      {"on 01 02 set 03", kForms},
+      {"on 01 02 put 03 04", kForms},
+      {"on 01 02 set 03 04 after", kForms},
+      {"on 01 02 set 03 04 later 5", kForms},
+      {"on 1 02 set 03 04", "port '1' is not two hex digits"},
+      {"on 01 2 set 03 04", "value '2' is not two hex digits"},
+      {"on 01 02 set 3 04", "port '3' is not two hex digits"},
+      {"on 01 02 set 03 4", "value '4' is not two hex digits"},
+      {"on 01 02 set 03 04 after -1", "delay '-1' is not a decimal number below 2^63"},
+      // Bytes a user never typed: escaped in the message; Ctrl-Z is no end.
+      {"5 0\x01 02", "port '0\\x01' is not two hex digits"},
+      {std::string("5 0\0 02", 7), "port '0\\x00' is not two hex digits"},
+      {"5 \x1b[31m 02", "port '\\x1B[31m' is not two hex digits"},
+      {"\x1a", "unexpected Ctrl-Z (byte 1A)"},
+      {"5 01 02\x1a", "unexpected Ctrl-Z (byte 1A)"},
+      {std::string(1 << 20, ' ') + "5 01 02", "line longer than 1 MiB"},
   };
   const std::string prog = image(kTicker);
   for (const Case& c : cases) {
-    const std::string stim = stimulus("0 01 02\n" + std::string(c.line) + "\n");
+    const std::string stim = stimulus("0 01 02\n" + c.line + "\n5 01 02\n");
     RunResult r = run_sim({"--stimulus", stim, prog});
-    EXPECT_EQ(r.status, 2) << c.line;
-    EXPECT_EQ(r.out, "") << c.line;
-    EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.line;
+    EXPECT_EQ(r.status, 2) << c.error;
+    EXPECT_EQ(r.out, "") << c.error;
+    EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.error;
   }
+  // A line of exactly 1 MiB is no error.
+  RunResult longest =
+      run_sim({"--stimulus", stimulus(std::string((1 << 20) - 7, ' ') + "5 01 02\n"), "--cycles",
+               "4", prog});
+  EXPECT_EQ(longest.status, 0) << longest.err;
   RunResult largest =
       run_sim({"--stimulus", stimulus("9223372036854775807 01 02\n"), "--cycles", "4", prog});
   EXPECT_EQ(largest.status, 0);
@@ -360,6 +395,137 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err,
             "vorel2-sim: " + folder_.file("none.txt") + ": No such file or directory\n");
+}
+
+TEST_F(SimRun, PeriodicInterruptsAreTheRequestsOfTheirLines) {
+  const std::string prog = image(kIdleWithIsr);
+  struct Case {
+    const char* periodic;
+    const char* lines;  // the same requests one a line
+  };
+  const Case cases[] = {
+      {"10 irq every 20 until 50\n", "10 irq\n30 irq\n50 irq\n"},
+      {"10 irq every 20 until 49\n", "10 irq\n30 irq\n"},
+      {"10 irq every 20\n", "10 irq\n30 irq\n50 irq\n70 irq\n90 irq\n"},
+      // Requests that come while the routine runs wait for its RETURNI ENABLE.
+      {"11 irq every 7 until 40\n", "11 irq\n18 irq\n25 irq\n32 irq\n39 irq\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult periodic = run_sim({"--stimulus", stimulus(c.periodic), "--cycles", "100", prog});
+    RunResult lines = run_sim({"--stimulus", stimulus(c.lines), "--cycles", "100", prog});
+    EXPECT_EQ(periodic.status, 0) << periodic.err;
+    EXPECT_EQ(periodic.out, lines.out) << c.periodic;
+  }
+  EXPECT_EQ(
+      run_sim({"--stimulus", stimulus("10 irq every 20 until 50\n"), "--cycles", "100", prog}).out,
+      "14 01 00\n34 01 00\n54 01 00\n");
+  EXPECT_EQ(
+      run_sim({"--stimulus", stimulus("11 irq every 7 until 40\n"), "--cycles", "100", prog}).out,
+      "16 01 00\n24 01 00\n32 01 00\n40 01 00\n48 01 00\n");
+  // A request every two cycles: the ENABLE INTERRUPT at 0 lets the first be
+  // taken at 2, then one interrupt follows another, every 8 cycles.
+  EXPECT_EQ(run_sim({"--stimulus", stimulus("0 irq every 2\n"), "--cycles", "30", prog}).out,
+            "6 01 00\n14 01 00\n22 01 00\n");
+}
+
+TEST_F(SimRun, AnOutputIsAnsweredOnAnInputPortAfterItsDelay) {
+  // 000 LOAD s00, 55; 001 OUTPUT s00, 01 (at 2); 002 INPUT s01, 02 (at 4, 10);
+  // 003 OUTPUT s01, 03 (at 6, 12); 004 JUMP 002.
+  const std::string prog = image(
+      {{0x000, 0x00055}, {0x001, 0x22001}, {0x002, 0x20102}, {0x003, 0x22103}, {0x004, 0x34002}});
+  struct Case {
+    const char* stimulus;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"on 01 55 set 02 AA\n", "2 01 55\n6 03 AA\n12 03 AA\n"},
+      {"on 01 55 set 02 AA after 2\n", "2 01 55\n6 03 AA\n12 03 AA\n"},
+      {"on 01 55 set 02 AA after 3\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"on 01 55 set 02 aa after 4\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"on 01 54 set 02 AA\n", "2 01 55\n6 03 00\n12 03 00\n"},
+      {"on 03 55 set 02 AA\n", "2 01 55\n6 03 00\n12 03 00\n"},
+      // The latest change at or before an INPUT holds: a line of 8 after the answer of 6.
+      {"on 01 55 set 02 AA after 4\n8 02 BB\n", "2 01 55\n6 03 00\n12 03 BB\n"},
+      {"8 02 BB\non 01 55 set 02 AA after 8\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"8 02 BB\non 01 55 set 02 AA after 9\n", "2 01 55\n6 03 00\n12 03 BB\n"},
+      // Each output that matches is answered; the program's own answer counts too.
+      {"on 03 00 set 02 77 after 1\n", "2 01 55\n6 03 00\n12 03 77\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_sim({"--stimulus", stimulus(c.stimulus), "--cycles", "14", prog});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.stimulus;
+  }
+}
+
+TEST_F(SimRun, UntilTakesALabelOfTheProgramBeforeAnAddress) {
+  // "be" is a label at 004 and could be the address 0BE, which never runs.
+  const std::string prog = folder_.write("until.dvl",
+                                         "       LOAD s00, 01\n"
+                                         "       OUTPUT s00, 01\n"
+                                         "       CALL be\n"
+                                         "done:  JUMP done\n"
+                                         "be:    OUTPUT s00, 02\n"
+                                         "       RETURN\n");
+  EXPECT_EQ(run_sim({"--until", "be", prog}).out, "2 01 01\n");
+  EXPECT_EQ(run_sim({"--until", "done", "--cycles", "100", prog}).out, "2 01 01\n6 02 01\n");
+  EXPECT_EQ(run_sim({"--until", "004", prog}).out, "2 01 01\n");
+  RunResult none = run_sim({"--until", "nowhere", prog});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(
+      none.err,
+      "vorel2-sim: --until 'nowhere': no label of that name in the program, and no address\n");
+  RunResult image_word = run_sim({"--until", "start", image(kTicker)});
+  EXPECT_EQ(image_word.status, 2);
+}
+
+TEST_F(SimRun, ExpectPortsAndOrderCompareWhatTheyName) {
+  const std::string prog = image(
+      {{0x000, 0x00055}, {0x001, 0x22001}, {0x002, 0x20102}, {0x003, 0x22103}, {0x004, 0x34002}});
+  // The run: 2 01 55, 6 03 00, 12 03 00.
+  struct Case {
+    std::vector<std::string> options;
+    const char* expected;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--expect-ports", "03"}, "6 03 00\n12 03 00\n", 0},
+      {{"--expect-ports", "03"}, "1 01 99\n6 03 00\n12 03 00\n", 0},
+      {{"--expect-ports", "01,03"}, "6 03 00\n12 03 00\n", 1},
+      {{"--expect-ports", "7F"}, "", 0},
+      {{}, "6 03 00\n12 03 00\n", 1},
+      {{"--expect-order"}, "1 01 55\n2 03 00\n3 03 00\n", 0},
+      {{}, "1 01 55\n2 03 00\n3 03 00\n", 1},
+      {{"--expect-order"}, "2 01 55\n6 03 00\n", 1},
+      {{"--expect-order", "--expect-ports=03"}, "100 03 00\n200 03 00\n", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--cycles", "14", "--expect", expect(c.expected), prog});
+    RunResult r = run_sim(args);
+    EXPECT_EQ(r.status, c.status) << c.expected << r.err;
+  }
+  // The order compared, the cycles shown: the first event that differs, and where it came from.
+  const std::string exp = expect("2 01 55\n# the answer\n9 03 01\n");
+  RunResult r = run_sim({"--expect-order", "--cycles", "14", "--expect", exp, prog});
+  EXPECT_EQ(r.err, "vorel2-sim: " + exp +
+                       ":3: the output differs from the expected output\n"
+                       "  expected: 9 03 01\n"
+                       "  actual:   6 03 00\n"
+                       "  written by: address 003: OUTPUT s01, 03\n");
+}
+
+TEST_F(SimRun, ExpectFileIsReadAsStrictlyAsAStimulus) {
+  const std::string prog = image(kTicker);
+  for (auto [text, error] :
+       {std::pair<std::string, std::string>{"0 00 00\n\x1a\n", ":2: unexpected Ctrl-Z (byte 1A)"},
+        {std::string("0 00 00\n4 0\0 00\n", 16), ":2: port '0\\x00' is not two hex digits"},
+        {std::string((1 << 20) + 1, '#') + "\n", ":1: line longer than 1 MiB"}}) {
+    const std::string exp = expect(text);
+    RunResult r = run_sim({"--cycles", "5", "--expect", exp, prog});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vorel2-sim: " + exp + error + "\n");
+  }
 }
 
 // ---- --expect ------------------------------------------------------------------
@@ -381,16 +547,16 @@ TEST_F(SimRun, ExpectShowsTheFirstDifferenceWithBothLines) {
   const Case cases[] = {
       {"0 00 00\n4 00 01\n8 00 00\n",
        ":2: the output differs from the expected output\n  expected: 4 00 01\n  actual:   4 00 "
-       "00\n"},
+       "00\n  written by: address 000: OUTPUT s00, 00\n"},
       {"0 00 00\n4 00 00\n8 00 00\n12 00 00\n",
        ":4: the output differs from the expected output\n  expected: 12 00 00\n  actual:   (the "
        "output ends)\n"},
       {"0 00 00\n4 00 00\n",
        ":3: the output differs from the expected output\n  expected: (the expected output ends)\n"
-       "  actual:   8 00 00\n"},
+       "  actual:   8 00 00\n  written by: address 000: OUTPUT s00, 00\n"},
       {"0 00 00\n5 00 00\n8 00 00\n",
        ":2: the output differs from the expected output\n  expected: 5 00 00\n  actual:   4 00 "
-       "00\n"},
+       "00\n  written by: address 000: OUTPUT s00, 00\n"},
   };
   for (const Case& c : cases) {
     const std::string exp = expect(c.expected);
@@ -600,9 +766,16 @@ TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
       {{"--cycles"}, "option '--cycles' requires an argument"},
       {{"--cycles", "x", prog}, "invalid number of cycles 'x'"},
       {{"--cycles", "-1", prog}, "invalid number of cycles '-1'"},
-      {{"--until", "400", prog}, "invalid address '400' (1 to 3 hex digits, at most 3FF)"},
-      {{"--until", "0001", prog}, "invalid address '0001' (1 to 3 hex digits, at most 3FF)"},
-      {{"--until=", prog}, "invalid address '' (1 to 3 hex digits, at most 3FF)"},
+      {{"--until", "400", prog},
+       "invalid address '400' (1 to 3 hex digits, at most 3FF, or a label)"},
+      {{"--until", "0001", prog},
+       "invalid address '0001' (1 to 3 hex digits, at most 3FF, or a label)"},
+      {{"--until=", prog}, "invalid address '' (1 to 3 hex digits, at most 3FF, or a label)"},
+      {{"--expect-ports", "1,02", prog},
+       "invalid port list '1,02' (ports of two hex digits, separated by commas)"},
+      {{"--expect-ports", "01,", prog}, "invalid port list '01,'"},
+      {{"--expect-ports=", prog}, "invalid port list ''"},
+      {{"--expect-order=yes", prog}, "option '--expect-order' doesn't allow an argument"},
       {{"--stack", "0", prog}, "invalid stack depth '0' (1 to 65535)"},
       {{"--from", "txt", prog},
        "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
@@ -685,7 +858,7 @@ class DvlDiagnostics : public SimRun, public ::testing::WithParamInterface<bool>
 TEST_P(DvlDiagnostics, AreThoseOfVorel2AsmWithStatus2) {
   const bool github = GetParam();
   const std::string prog = folder_.write("bad.dvl",
-                                         "start: LOAD s00, 01\n"
+                                         "       LOAD s00, 01\n"
                                          "       JUMP nowhere\n"
                                          "       ADD s00, 1G\n");
   RunResult sim{0, {}, {}};
