@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 #include "sim/run_simulator.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "fuzz_common.h"
-#include "isa/disassembly.h"
-#include "image/formats/image_reader.h"
 #include "image/analysis/image_summary.h"
+#include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "isa/disassembly.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "asm/source_lines.h"
 #include "asm/summary_line.h"
 #include "asm/work_folders.h"
+#include "tools/program_messages.h"
 #include "tools/template_search.h"
 
 namespace vorel2 {
@@ -19,8 +20,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 int usage_error(TextWriter& err, const std::string& message) {
-  err.write_line("vorel2-asm: " + message);
-  err.write_line("Try 'vorel2-asm --help' for more information.");
+  err.write_text(usage_error_text("vorel2-asm", message));
   return kUsageStatus;
 }
 
@@ -83,8 +83,7 @@ class SourceRun {
     if (!fault.empty()) return file_error(fault, {});
 
     AssembleOptions options = options_for(name, *templates);
-    std::optional<PrivateFolder> private_folder;
-    if (!choose_work_folder(options, private_folder)) return false;
+    if (!choose_work_folder(options)) return false;
 
     AssembleResult result = assemble(options);
     if (result.succeeded && command_line_.verbosity != Verbosity::quiet) {
@@ -113,18 +112,13 @@ class SourceRun {
     return options;
   }
 
-  // DIR/NAME.work/ with --keep-intermediate, else a private folder that goes
-  // with `private_folder`.
-  bool choose_work_folder(AssembleOptions& options, std::optional<PrivateFolder>& private_folder) {
-    std::string fault;
-    if (command_line_.keep_intermediate) {
-      options.work_dir =
-          (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
-      fault = ensure_folder(options.work_dir);
-    } else if (std::optional<PrivateFolder> created = PrivateFolder::create(fault)) {
-      options.work_dir = created->path();
-      private_folder.emplace(std::move(*created));
-    }
+  // DIR/NAME.work/ with --keep-intermediate; otherwise the passes need no
+  // folder of their own.
+  bool choose_work_folder(AssembleOptions& options) {
+    if (!command_line_.keep_intermediate) return true;
+    options.work_dir =
+        (std::filesystem::path(command_line_.output_dir) / (options.name + ".work")).string();
+    std::string fault = ensure_folder(options.work_dir);
     if (fault.empty()) return true;
     return file_error(fault, {});
   }
@@ -200,7 +194,7 @@ int run_vorel2_asm(const std::vector<std::string>& args, const AsmEnvironment& e
     return 0;
   }
   if (command_line.version) {
-    out.write_line(asm_version_line());
+    out.write_line(version_line("vorel2-asm"));
     return 0;
   }
   if (command_line.name) {

@@ -1,8 +1,8 @@
-// What vorel2-asm asks of the shared passes: one source assembled with an
-// output folder, a template folder and a private folder for the pass files,
-// with its faults handed back as structured diagnostics instead of console
-// text. The same passes run as for vorel2; only where files live, how far a
-// failing pass goes and where its messages go differ.
+// What vorel2-asm asks of the shared passes: one source assembled in memory
+// with an output folder, a template folder and, with --keep-intermediate, a
+// folder for the pass files, its findings turned into diagnostics. The same
+// passes run as for vorel2; only where files live, how far a failing pass
+// goes and where its messages go differ.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,9 @@
 
 #include "asm/output_formats.h"
 #include "asm/warning_set.h"
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 
@@ -49,7 +50,7 @@ struct AssembleOptions {
   /// needs no template.
   std::string template_dir;
   /// An existing folder that receives pass1.dat .. pass5.dat, constant.txt
-  /// and labels.txt.
+  /// and labels.txt; empty for none: the passes then run in memory alone.
   std::string work_dir;
   FormatSet formats = FormatSet::all();
   WarningSet warnings = WarningSet::all();
@@ -68,6 +69,8 @@ struct AssembleResult {
   /// The assembled words, for a caller that runs them rather than reading
   /// an output file back.
   ProgramMemory memory;
+  /// Every address in use with its statement and line; every name.
+  ProgramMap map;
 };
 
 /// Runs the passes on one source. Statement errors and fatal conditions alike

@@ -2,33 +2,57 @@
 
 #include <string_view>
 
+#include "tools/option_parser.h"
+
 namespace vorel2 {
 namespace {
 
-// Walks the arguments once; an error stops the walk, as getopt does.
-class Parser {
- public:
-  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+const std::vector<OptionRule>& asm_options() {
+  static const std::vector<OptionRule> rules = {
+      {"help", 0, false},    {"version", 0, false},           {"keep-intermediate", 0, false},
+      {"quiet", 'q', false}, {"verbose", 'v', false},         {"name", 0, true},
+      {"formats", 0, true},  {"diagnostics-format", 0, true}, {"", 'o', true},
+      {"", 'T', true},       {"", 'W', true, true},
+  };
+  return rules;
+}
 
-  ParsedCommandLine run() {
-    bool options_ended = false;
-    for (index_ = 0; index_ < args_.size() && error_.empty(); ++index_) {
-      const std::string& arg = args_[index_];
-      if (options_ended || arg.size() < 2 || arg[0] != '-') {
-        take_source(arg);
-      } else if (arg == "--") {
-        options_ended = true;
-      } else if (arg[1] == '-') {
-        take_long_option(std::string_view(arg).substr(2));
-      } else {
-        take_short_options(std::string_view(arg).substr(1));
-      }
+// The options in their order, so that of -q and -v the last one counts and
+// the first fault of the command line is the one reported, as getopt does.
+class Reader {
+ public:
+  ParsedCommandLine run(const std::vector<std::string>& args) {
+    ParsedArguments parsed = parse_arguments(args, asm_options());
+    for (const ParsedArgument& argument : parsed.in_order) {
+      take(argument);
+      if (!error_.empty()) return {result_, error_};
     }
+    error_ = parsed.error;
     if (error_.empty()) check_whole();
     return {result_, error_};
   }
 
  private:
+  void take(const ParsedArgument& argument) {
+    if (argument.option == nullptr) {
+      take_source(argument.text);
+      return;
+    }
+    const std::string key = argument.option->key();
+    const std::string& value = argument.text;
+    if (key == "help") result_.help = true;
+    if (key == "version") result_.version = true;
+    if (key == "keep-intermediate") result_.keep_intermediate = true;
+    if (key == "quiet") result_.verbosity = Verbosity::quiet;
+    if (key == "verbose") result_.verbosity = Verbosity::verbose;
+    if (key == "name") result_.name = value;
+    if (key == "formats") take_formats(value);
+    if (key == "diagnostics-format") take_diagnostics_format(value);
+    if (key == "o") result_.output_dir = value;
+    if (key == "T") result_.template_dir = value;
+    if (key == "W") take_warning_option(value);
+  }
+
   void take_source(const std::string& arg) {
     if (arg == "-") {
       error_ = "reading a source from standard input is not supported";
@@ -37,58 +61,18 @@ class Parser {
     result_.sources.push_back(arg);
   }
 
-  // The value of an option that takes one: attached, or the next argument.
-  std::optional<std::string> value_after(std::string_view attached, bool has_attached,
-                                         const std::string& missing_message) {
-    if (has_attached) return std::string(attached);
-    if (index_ + 1 < args_.size()) return args_[++index_];
-    error_ = missing_message;
-    return std::nullopt;
-  }
-
-  void take_long_option(std::string_view text) {
-    std::size_t equals = text.find('=');
-    std::string name(text.substr(0, equals));
-    bool has_value = equals != std::string_view::npos;
-    std::string_view value = has_value ? text.substr(equals + 1) : std::string_view();
-
-    if (name == "help" || name == "version" || name == "keep-intermediate" || name == "quiet" ||
-        name == "verbose") {
-      if (has_value) {
-        error_ = "option '--" + name + "' doesn't allow an argument";
-        return;
-      }
-      set_flag(name);
-      return;
+  void take_formats(const std::string& value) {
+    std::string fault;
+    std::optional<FormatSet> formats = parse_format_list(value, fault);
+    if (formats) {
+      result_.formats = *formats;
+    } else {
+      error_ = "--formats: " + fault;
     }
-    if (name == "name" || name == "formats" || name == "diagnostics-format") {
-      auto given = value_after(value, has_value, "option '--" + name + "' requires an argument");
-      if (given) set_value(name, *given);
-      return;
-    }
-    error_ = "unrecognized option '--" + std::string(text.substr(0, equals)) + "'";
   }
 
-  void set_flag(const std::string& name) {
-    if (name == "help") result_.help = true;
-    if (name == "version") result_.version = true;
-    if (name == "keep-intermediate") result_.keep_intermediate = true;
-    if (name == "quiet") result_.verbosity = Verbosity::quiet;
-    if (name == "verbose") result_.verbosity = Verbosity::verbose;
-  }
-
-  void set_value(const std::string& name, const std::string& value) {
-    if (name == "name") {
-      result_.name = value;
-    } else if (name == "formats") {
-      std::string fault;
-      std::optional<FormatSet> formats = parse_format_list(value, fault);
-      if (formats) {
-        result_.formats = *formats;
-      } else {
-        error_ = "--formats: " + fault;
-      }
-    } else if (value == "gcc") {
+  void take_diagnostics_format(const std::string& value) {
+    if (value == "gcc") {
       result_.diagnostics_format = DiagnosticsFormat::gcc;
     } else if (value == "github") {
       result_.diagnostics_format = DiagnosticsFormat::github;
@@ -97,35 +81,8 @@ class Parser {
     }
   }
 
-  // A cluster such as "-qv" or "-oDIR": flags first, a value option takes
-  // the rest of the cluster or the next argument.
-  void take_short_options(std::string_view cluster) {
-    for (std::size_t i = 0; i < cluster.size() && error_.empty(); ++i) {
-      char letter = cluster[i];
-      std::string_view rest = cluster.substr(i + 1);
-      switch (letter) {
-        case 'q': result_.verbosity = Verbosity::quiet; break;
-        case 'v': result_.verbosity = Verbosity::verbose; break;
-        case 'o':
-        case 'T': {
-          auto given = value_after(rest, !rest.empty(),
-                                   std::string("option requires an argument -- '") + letter + "'");
-          if (given && letter == 'o') result_.output_dir = *given;
-          if (given && letter == 'T') result_.template_dir = *given;
-          return;
-        }
-        case 'W': take_warning_option(rest); return;
-        default: error_ = std::string("invalid option -- '") + letter + "'"; return;
-      }
-    }
-  }
-
-  // -Wname turns a warning on, -Wno-name off; the name must be attached.
+  // -Wname turns a warning on, -Wno-name off.
   void take_warning_option(std::string_view text) {
-    if (text.empty()) {
-      error_ = "option requires an argument -- 'W'";
-      return;
-    }
     bool off = text.substr(0, 3) == "no-";
     std::optional<Warning> warning = warning_by_name(off ? text.substr(3) : text);
     if (!warning) {
@@ -149,8 +106,6 @@ class Parser {
     }
   }
 
-  const std::vector<std::string>& args_;
-  std::size_t index_ = 0;
   CommandLine result_;
   std::string error_;
 };
@@ -158,7 +113,7 @@ class Parser {
 }  // namespace
 
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
-  return Parser(args).run();
+  return Reader().run(args);
 }
 
 }  // namespace vorel2

@@ -1,7 +1,5 @@
 #include "asm/help_text.h"
 
-#include "base/vorel2_version.h"
-
 namespace vorel2 {
 
 std::string_view asm_help_text() {
@@ -42,7 +40,5 @@ Exit status: 0 when every source was assembled, 1 when any had an error,
 2 for a usage error.
 )";
 }
-
-std::string asm_version_line() { return std::string("vorel2-asm ") + kVersionText; }
 
 }  // namespace vorel2

@@ -5,21 +5,13 @@
 #include <iterator>
 
 #include "tools/hdl_keywords.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2 {
 namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Built by append: g++ 12 at -O3 misreads "'" + std::string(...) as an
-// overlapping copy (-Wrestrict).
-std::string quoted(std::string_view name) {
-  std::string text(1, '\'');
-  text.append(name);
-  text += '\'';
-  return text;
-}
 
 // The characters: a letter first, then letters, digits and single
 // underscores, not ending in one (VHDL's basic identifier, which Verilog
@@ -33,8 +25,9 @@ std::string spelling_fault(std::string_view name) {
     char c = name[i];
     if (is_letter(c) || is_digit(c)) continue;
     if (c != '_') {
-      return quoted(name) + " holds '" + std::string(1, c) +
-             "': VHDL and Verilog names consist of letters, digits and underscores";
+      return quoted(name) + " holds " +
+             quoted(name.substr(i, utf8_character_size(name.substr(i)))) +
+             ": VHDL and Verilog names consist of letters, digits and underscores";
     }
     if (i + 1 < name.size() && name[i + 1] == '_') {
       return quoted(name) + " holds two underscores in a row, which VHDL does not allow";

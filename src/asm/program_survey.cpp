@@ -6,19 +6,18 @@
 #include <optional>
 #include <set>
 
-#include "asm/statement_places.h"
-#include "model/statement_record.h"
+#include "base/helpers.h"
 
 namespace vorel2 {
 namespace {
 
 constexpr int kRegisters = 32;
 
-bool is_instruction(const std::string& m) {
+bool is_instruction(std::string_view m) {
   return !m.empty() && m != "CONSTANT" && m != "NAMEREG" && m != "ADDRESS";
 }
 
-bool is_arithmetic_or_logic(const std::string& m) {
+bool is_arithmetic_or_logic(std::string_view m) {
   for (const char* name : {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"}) {
     if (m == name) return true;
   }
@@ -26,7 +25,7 @@ bool is_arithmetic_or_logic(const std::string& m) {
 }
 
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
-int register_of(const std::string& value) {
+int register_of(std::string_view value) {
   std::string_view v = value;
   if (v.size() == 5 && v.front() == '(' && v.back() == ')') v = v.substr(1, 3);
   if (v.size() != 3 || v[0] != 's') return -1;
@@ -46,32 +45,36 @@ Diagnostic warning(Warning kind, int line, WordPlace place, std::string text,
   return d;
 }
 
-// Walks the resolved statements once, collecting definitions and uses.
-class Analysis {
+}  // namespace
+
+class ProgramAnalysis::Analysis {
  public:
   explicit Analysis(WarningSet enabled) : enabled_(enabled) {}
 
-  void take(const StatementRecord& s, const StatementPlace& place) {
+  void take(const CheckedStatement& s) {
+    const SourcePlace& place = s.place;
     if (is_instruction(s.instruction)) {
       ++survey_.instruction_count;
-      survey_.last_address = std::max(survey_.last_address, std::stoi(s.address, nullptr, 16));
+      survey_.last_address = std::max(survey_.last_address, hex_value(s.address));
     }
     check_reachable(s, place);
-    if (!s.label.empty()) labels_.push_back({s.label, place.line, place.columns.label});
-    const std::string& m = s.instruction;
+    if (!s.label.empty())
+      labels_.push_back({std::string(s.label), place.line, place.columns.label});
+    std::string_view m = s.instruction;
     if (m == "JUMP" || m == "CALL") {
-      const std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
-      const std::string& value = s.operand2.empty() ? s.op1_value : s.op2_value;
-      if (target != value) used_labels_.insert(target);  // an absolute address is its own value
+      std::string_view target = s.operand2.empty() ? s.operand1 : s.operand2;
+      std::string_view value = s.operand2.empty() ? s.op1_value : s.op2_value;
+      // An absolute address is its own value.
+      if (target != value) used_labels_.insert(std::string(target));
     } else if (m == "CONSTANT") {
-      constants_.push_back({s.operand1, place.line, place.columns.operand1});
+      constants_.push_back({std::string(s.operand1), place.line, place.columns.operand1});
     } else if (m == "NAMEREG") {
       rename(s, place);
     } else if (is_instruction(m)) {
       use_operand(s.operand1, s.op1_value);
       bool constant_form = is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
       if (constant_form && register_of(s.op2_value) < 0 && s.operand2 != s.op2_value) {
-        used_constants_.insert(s.operand2);
+        used_constants_.insert(std::string(s.operand2));
       }
       use_operand(s.operand2, s.op2_value);
     }
@@ -112,7 +115,7 @@ class Analysis {
 
   // An instruction right after an unconditional jump or return, with no
   // label and no ADDRESS between, cannot be reached.
-  void check_reachable(const StatementRecord& s, const StatementPlace& place) {
+  void check_reachable(const CheckedStatement& s, const SourcePlace& place) {
     if (!s.label.empty() || s.instruction == "ADDRESS") after_transfer_.reset();
     if (!is_instruction(s.instruction)) return;
     if (after_transfer_) {
@@ -121,11 +124,11 @@ class Analysis {
                   {"it follows the unconditional " + after_transfer_->first + " on line " +
                    std::to_string(after_transfer_->second) + ", with no label between"}));
     }
-    const std::string& m = s.instruction;
+    std::string_view m = s.instruction;
     bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
                          (m == "RETURN" && s.operand1.empty()) || m == "RETURNI";
     if (unconditional) {
-      after_transfer_.emplace(m, place.line);
+      after_transfer_.emplace(std::string(m), place.line);
     } else {
       after_transfer_.reset();
     }
@@ -133,20 +136,20 @@ class Analysis {
 
   // A register operand written by the name a NAMEREG gave it uses that name;
   // a bracketed port register is named inside its brackets.
-  void use_operand(const std::string& operand, const std::string& value) {
+  void use_operand(std::string_view operand, std::string_view value) {
     int r = register_of(value);
     if (r < 0 || !names_[r]) return;
-    std::string name = operand;
+    std::string_view name = operand;
     if (name.size() >= 2 && name.front() == '(' && name.back() == ')')
       name = name.substr(1, name.size() - 2);
     if (name == names_[r]->name) names_[r]->used = true;
   }
 
-  void rename(const StatementRecord& s, const StatementPlace& place) {
+  void rename(const CheckedStatement& s, const SourcePlace& place) {
     int r = register_of(s.op1_value);
     if (r < 0) return;
     end_name(r);
-    names_[r] = Definition{s.operand2, place.line, place.columns.operand2};
+    names_[r] = Definition{std::string(s.operand2), place.line, place.columns.operand2};
   }
 
   void end_name(int r) {
@@ -165,19 +168,9 @@ class Analysis {
   std::optional<std::pair<std::string, int>> after_transfer_;
 };
 
-}  // namespace
-
-ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
-                             WarningSet enabled) {
-  InputFile pass4 = InputFile::open_for_reading(pass4_path);
-  InputFile places = InputFile::open_for_reading(places_path);
-  Analysis analysis(enabled);
-  StatementRecord s;
-  while (!pass4.at_end()) {
-    read_record(pass4, PassLayout::kPass4, s);
-    analysis.take(s, read_place(places).value_or(StatementPlace{}));
-  }
-  return analysis.finish();
-}
+ProgramAnalysis::ProgramAnalysis(WarningSet enabled) : analysis_(new Analysis(enabled)) {}
+ProgramAnalysis::~ProgramAnalysis() = default;
+void ProgramAnalysis::take(const CheckedStatement& statement) { analysis_->take(statement); }
+ProgramSurvey ProgramAnalysis::finish() { return analysis_->finish(); }
 
 }  // namespace vorel2

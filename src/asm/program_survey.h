@@ -1,12 +1,14 @@
 // The warnings of vorel2-asm, found once the program is resolved: from the
-// records of pass 4, which carry every operand beside its value, read in step
-// with the statements' places.
+// statements of pass 4, which carry every operand beside its value and the
+// places of their parts.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "asm/assembly.h"
+#include "model/findings.h"
 
 namespace vorel2 {
 
@@ -19,9 +21,22 @@ struct ProgramSurvey {
   int last_address = -1;
 };
 
-/// Looks over the resolved program. `pass4_path` and `places_path` are the
-/// pass file of pass 4 and the places of the statements.
-ProgramSurvey survey_program(const std::string& pass4_path, const std::string& places_path,
-                             WarningSet enabled);
+/// Looks over the resolved program, statement by statement as pass 4 hands
+/// them on; memory holds the definitions, not the statements.
+class ProgramAnalysis {
+ public:
+  explicit ProgramAnalysis(WarningSet enabled);
+  ~ProgramAnalysis();
+  ProgramAnalysis(const ProgramAnalysis&) = delete;
+  ProgramAnalysis& operator=(const ProgramAnalysis&) = delete;
+
+  void take(const CheckedStatement& statement);
+  /// The survey of the statements taken.
+  ProgramSurvey finish();
+
+ private:
+  class Analysis;
+  std::unique_ptr<Analysis> analysis_;
+};
 
 }  // namespace vorel2

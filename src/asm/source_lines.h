@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "base/text_file.h"
+#include "base/physical_lines.h"
 
 namespace vorel2 {
 
@@ -23,13 +23,9 @@ class SourceLines {
   std::optional<std::string> line(int number);
 
  private:
-  bool advance();
-
   std::string path_;
-  std::optional<InputFile> file_;
-  int current_ = 0;
+  std::optional<PhysicalLines> file_;
   std::string text_;
-  bool after_cr_ = false;
 };
 
 }  // namespace vorel2

@@ -2,8 +2,8 @@
 // code and ends the run.
 #pragma once
 
-#include "os/fatal_code.h"
 #include "model/run_state.h"
+#include "os/fatal_code.h"
 
 namespace vorel2 {
 

@@ -5,20 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "listing/pass5_reformat_source.h"
-#include "listing/pass6_assembler_log.h"
 #include "assembler/fatal_error.h"
-#include "model/run_state.h"
+#include "assembler/pass_sequence.h"
 #include "base/text.h"
-#include "os/os.h"
-#include "source/pass1_read_source.h"
-#include "source/pass2_check_statements.h"
-#include "symbols/pass3_assign_addresses.h"
-#include "symbols/pass4_resolve_operands.h"
-#include "writers/pass10_matlab_file.h"
-#include "writers/pass11_memory_dumps.h"
-#include "writers/pass7_coefficient_file.h"
-#include "writers/pass8_9_hdl_definitions.h"
+#include "model/run_state.h"
 
 namespace vorel2 {
 namespace {
@@ -55,36 +45,26 @@ std::vector<std::string> old_files(const RunState& run) {
           n.hex_name,     n.dec_name,   n.vhd_name,  n.v_name,    n.m_name};
 }
 
-void remove_old_files(RunState& run) {
-  std::vector<std::string> files = old_files(run);
-  std::vector<std::string> inputs = {run.source_name};
-  inputs.insert(inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
-  refuse_outputs_that_are_inputs(files, inputs);
-  run.file_stage = FileStage::kCleanup;
-  for (const std::string& name : files) os::delete_file(name);
+// vorel2's plan: the PassFiles in the working directory, each read back by
+// the pass after it; every output; the run stops at the first fault.
+RunPlan vorel2_plan(const RunState& run) {
+  RunPlan plan;
+  plan.source_path = run.source_name;
+  plan.old_files = old_files(run);
+  plan.inputs = {run.source_name};
+  plan.inputs.insert(plan.inputs.end(), std::begin(kTemplateNames), std::end(kTemplateNames));
+  plan.pass_files = {"pass1.dat", "pass2.dat",    "pass3.dat", "pass4.dat",
+                     "pass5.dat", "constant.txt", "labels.txt"};
+  plan.read_pass_files = true;
+  return plan;
 }
 
 // Everything after the usage test; returns the exit status of a run that
 // ends in an orderly way.
 int assemble(RunState& run, const std::string& command_tail) {
   run.source_name = source_name_for(command_tail);
-  run.file_stage = FileStage::kSource;
-  InputFile source = InputFile::open_for_reading(run.source_name);
   form_output_names(run);
-  remove_old_files(run);
-
-  read_source(run, source);
-  check_statements(run);
-  if (run.error_found) return finish_run(run, false);
-  assign_addresses(run);
-  if (run.error_found) return finish_run(run, false);
-  resolve_operands(run);
-  if (run.error_found) return finish_run(run, false);
-
-  write_reformatted_source(run);
-  write_assembler_log(run);
-  write_memory_definitions(run);
-
+  if (!run_passes(run, vorel2_plan(run))) return finish_run(run, false);
   run.console.write_line("");
   run.console.write_line("VOREL2 successful.");
   return finish_run(run, true);
@@ -118,39 +98,6 @@ void write_banner(RunState& run) {
   run.console.write_line("");
   run.console.write_line("The assembler for VOREL2 Programmable State Machine");
   run.console.write_line("");
-}
-
-// On a case-insensitive file system, or through a hard link, an output name
-// can be the source or a template itself; removing it would destroy the
-// user's file, so such a run is refused before anything is removed.
-void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
-                                    const std::vector<std::string>& inputs) {
-  // Each name is looked up once, not once for every pair.
-  std::vector<std::optional<os::FileId>> input_ids;
-  for (const std::string& input : inputs) input_ids.push_back(os::file_id(input));
-  for (const std::string& output : outputs) {
-    std::optional<os::FileId> output_id = os::file_id(output);
-    if (!output_id) continue;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-      if (output_id != input_ids[i]) continue;
-      const std::string& input = inputs[i];
-      throw FatalError{FatalCode::kInternalError,
-                       "ERROR - The output file '" + output + "' is the same file as '" + input +
-                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                           "        template. Please give the DVL file another name.\n"};
-    }
-  }
-}
-
-void write_memory_definitions(RunState& run) {
-  run.file_stage = FileStage::kCoefficientTemplate;
-  write_coefficient_file(run);
-  run.file_stage = FileStage::kVhdlTemplate;
-  write_vhdl_definition(run);
-  run.file_stage = FileStage::kVerilogTemplate;
-  write_verilog_definition(run);
-  write_matlab_file(run);
-  write_memory_dumps(run);
 }
 
 int finish_run(RunState& run, bool successful) {

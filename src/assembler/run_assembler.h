@@ -1,4 +1,4 @@
-// The assembler seen from the top: start-up, names, clean-up and the pass
+// vorel2 seen from the top: start-up, names, and its plan for the pass
 // sequence of the eleven passes. A run touches no global state, so it can be
 // repeated in-process.
 #pragma once
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/run_state.h"
 #include "base/text_file.h"
+#include "model/run_state.h"
 
 namespace vorel2 {
 
@@ -30,16 +30,6 @@ std::string command_tail(const std::vector<std::string>& arguments);
 
 /// The banner, the first lines of every console text.
 void write_banner(RunState& run);
-
-/// Throws FatalError kInternalError, with a report that names both, when one
-/// of `outputs` is the same file as one of `inputs`: the source and the
-/// templates are never removed or overwritten.
-void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
-                                    const std::vector<std::string>& inputs);
-
-/// Passes 7 to 11: the memory definitions made from ProgramMemory, each pass
-/// in the file stage of the template it reads.
-void write_memory_definitions(RunState& run);
 
 /// The closing sequence of every orderly way out. Returns the exit status:
 /// kSuccessStatus only for a successful run.

@@ -13,10 +13,6 @@ int digit_value(char c) {
   return -1;
 }
 
-bool is_name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 }  // namespace
 
 std::string statement_text(std::string_view label, std::string_view instruction,
@@ -52,55 +48,6 @@ std::string bits_to_hex5(std::string_view bits) {
     weight <<= 1;
   }
   return hex_text(static_cast<long>(value), 5);
-}
-
-bool check_address_text(TextWriter& console, std::string_view text) {
-  std::string u = upper_case(text);
-  if (u.size() != 3) {
-    console.write_line("");
-    console.write_text("ERROR - Address is not 3-digits: ");
-    console.write_line(text);
-    return false;
-  }
-  if (u[0] < '0' || u[0] > '3' || !is_hex_digit(u[1]) || !is_hex_digit(u[2])) {
-    console.write_line("");
-    console.write_text("ERROR - Address is not valid: ");
-    console.write_line(text);
-    return false;
-  }
-  return true;
-}
-
-bool check_constant_text(TextWriter& console, std::string_view text) {
-  if (text.size() != 2) {
-    console.write_line("");
-    console.write_text("ERROR - Constant value '");
-    console.write_text(text);
-    console.write_line("' is not 2-digits.");
-    return false;
-  }
-  if (!all_hex_digits(text)) {
-    console.write_line("");
-    console.write_text("ERROR - Constant value '");
-    console.write_text(text);
-    console.write_line("' is not valid.");
-    return false;
-  }
-  return true;
-}
-
-bool check_name_text(TextWriter& console, std::string_view text) {
-  for (char c : text) {
-    if (is_name_char(c)) continue;
-    console.write_line("");
-    console.write_text("ERROR - Invalid label or name: ");
-    console.write_line(text);
-    console.write_line("        Valid characters are ");
-    console.write_line("        'a' to 'z', 'A' to 'Z', '0' to '9', and underscore.");
-    console.write_line("        Labels are case sensitive and must not contain spaces.");
-    return false;
-  }
-  return true;
 }
 
 int hex_value(std::string_view text) {

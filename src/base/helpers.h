@@ -46,14 +46,6 @@ std::string hex_to_bits(std::string_view hex);
 /// The value of a bit text as at least five upper-case hex digits.
 std::string bits_to_hex5(std::string_view bits);
 
-/// "000" to "3FF" in either case; otherwise writes its message and is false.
-bool check_address_text(TextWriter& console, std::string_view text);
-/// Exactly two upper-case hex digits; otherwise writes its message.
-bool check_constant_text(TextWriter& console, std::string_view text);
-/// Letters, digits and underscore only (empty passes); otherwise writes the
-/// four-line message.
-bool check_name_text(TextWriter& console, std::string_view text);
-
 /// Base-16 value in wrapping 16-bit arithmetic; a non-digit counts as -1.
 int hex_value(std::string_view text);
 /// The value of the first five hex digits.

@@ -37,12 +37,30 @@ TextWriter TextWriter::standard_error() {
   return TextWriter(os::standard_error(), false, nullptr, "\n");
 }
 
+TextWriter TextWriter::discard() { return TextWriter(os::FileHandle{}, false, nullptr, "\n"); }
+
 TextWriter TextWriter::capture(std::string* into) {
   return TextWriter(os::FileHandle{}, false, into, "\n");
 }
 
+namespace {
+
+// Names the file in a fatal condition that its opening raised.
+template <typename Open>
+auto naming_the_file(const std::string& name, Open&& open) {
+  try {
+    return open();
+  } catch (FatalError& error) {
+    if (error.file.empty()) error.file = name;
+    throw;
+  }
+}
+
+}  // namespace
+
 TextWriter TextWriter::open_for_writing(const std::string& name) {
-  return TextWriter(os::open_for_writing(name), true, nullptr, "\r\n");
+  return TextWriter(naming_the_file(name, [&] { return os::open_for_writing(name); }), true,
+                    nullptr, "\r\n");
 }
 
 TextWriter TextWriter::open_whole(const std::string& name) {
@@ -223,7 +241,19 @@ const char* find_line_stop(const char* begin, const char* limit) {
 InputFile::InputFile(os::FileHandle file) : file_(file) {}
 
 InputFile InputFile::open_for_reading(const std::string& name) {
-  return InputFile(os::open_for_reading(name));
+  return InputFile(naming_the_file(name, [&] { return os::open_for_reading(name); }));
+}
+
+InputFile InputFile::from_text(std::string_view text) {
+  InputFile file{os::FileHandle{}};
+  // One byte more than the text, so that an empty text has a buffer too.
+  file.capacity_ = text.size() + 1;
+  file.buffer_.reset(new char[file.capacity_]);
+  if (!text.empty()) std::memcpy(file.buffer_.get(), text.data(), text.size());
+  file.end_ = text.size();
+  file.ended_ = true;
+  file.find_unclean_byte(0);
+  return file;
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
@@ -233,7 +263,8 @@ InputFile::InputFile(InputFile&& other) noexcept
       pos_(other.pos_),
       end_(other.end_),
       clean_end_(other.clean_end_),
-      ended_(other.ended_) {
+      ended_(other.ended_),
+      ctrl_z_ends_(other.ctrl_z_ends_) {
   other.file_ = os::FileHandle{};
   other.pos_ = other.end_ = other.clean_end_ = 0;
 }
@@ -420,7 +451,11 @@ void InputFile::read_through_line_end(std::string& line, char& line_end, std::si
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
     if (pos_ == end_ || stop == limit) continue;  // refill and go on with the same line
-    if (buffer_[pos_] == kCtrlZ) return;
+    if (buffer_[pos_] == kCtrlZ) {
+      if (ctrl_z_ends_) return;
+      line += buffer_[pos_++];
+      continue;
+    }
     line_end = buffer_[pos_++];
     return;
   }

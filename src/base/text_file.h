@@ -50,6 +50,8 @@ class TextWriter {
   static TextWriter console();
   /// Standard error, for diagnostics.
   static TextWriter standard_error();
+  /// A console whose text goes nowhere.
+  static TextWriter discard();
   /// An in-process console whose text is appended to *into.
   static TextWriter capture(std::string* into);
   /// Creates or replaces the file `name` (relative to the working directory).
@@ -177,6 +179,8 @@ class InputFile {
   /// kPathFileAccessError for a directory or a refusal, kBadFileName for a
   /// refused name, kTooManyFiles for too many open files.
   static InputFile open_for_reading(const std::string& name);
+  /// A reader of `text` (copied) as if it were a file's content.
+  static InputFile from_text(std::string_view text);
 
   InputFile(InputFile&& other) noexcept;
   InputFile& operator=(InputFile&&) = delete;
@@ -189,10 +193,15 @@ class InputFile {
   /// The buffer grows beyond this only for a record that does not fit.
   static constexpr std::size_t kBufferSize = 1 << 16;
 
-  /// True when no byte is left, or when the next byte is Ctrl-Z.
+  /// From now on a Ctrl-Z is a byte like any other for at_end, read_char
+  /// and read_through_line_end: for the files that a Ctrl-Z does not end.
+  void keep_ctrl_z() { ctrl_z_ends_ = false; }
+
+  /// True when no byte is left, or when the next byte is a Ctrl-Z that ends
+  /// the text.
   bool at_end() {
     if (pos_ == end_ && !read_more()) return true;
-    return buffer_[pos_] == kCtrlZ;
+    return ctrl_z_ends_ && buffer_[pos_] == kCtrlZ;
   }
   /// The next byte. Throws kInputPastEndOfFile when at_end().
   char read_char() {
@@ -224,7 +233,8 @@ class InputFile {
   /// kInputPastEndOfFile when nothing at all is left for one of them.
   void read_lines(std::span<std::string_view> lines, std::size_t skip);
   /// The bytes up to the first CR or LF, which is consumed and given in
-  /// `line_end`; or up to the end or a Ctrl-Z, with `line_end` 0. NUL bytes
+  /// `line_end`; or up to the end or a Ctrl-Z that ends the text, with
+  /// `line_end` 0. NUL bytes
   /// are kept. Throws kInputPastEndOfFile when at_end().
   void read_through_line_end(std::string& line, char& line_end);
   /// The same, but stopping after `limit` bytes of the line (with
@@ -291,6 +301,7 @@ class InputFile {
   /// per buffer, not once per line.
   std::size_t clean_end_ = 0;
   bool ended_ = false;  // the system has reported the end of the file
+  bool ctrl_z_ends_ = true;
 };
 
 }  // namespace vorel2

@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
-#include "isa/decoder.h"
 #include "base/text.h"
+#include "isa/decoder.h"
 
 namespace vorel2 {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "isa/decoder.h"
 #include "base/helpers.h"
 #include "base/text.h"
+#include "isa/decoder.h"
 #include "isa/instruction_set.h"
 
 namespace vorel2 {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "listing/listing_columns.h"
 #include "base/helpers.h"
+#include "listing/listing_columns.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {
@@ -25,11 +25,7 @@ void append_value(std::string& text, std::string_view operand, std::string_view 
   text.push_back(']');
 }
 
-// The two display texts of a statement, in strings that the pass keeps from
-// record to record.
-struct DisplayTexts {
-  std::string formatted, logformat;
-};
+}  // namespace
 
 void make_display_texts(const StatementView& s, DisplayTexts& texts) {
   texts.formatted.assign(s.instruction);
@@ -43,20 +39,47 @@ void make_display_texts(const StatementView& s, DisplayTexts& texts) {
   append_value(texts.logformat, s.operand2, s.op2_value);
 }
 
+void begin_reformat_source(RunState& run) {
+  run.pass = 5;
+  // A sweep that makes the texts again keeps the widths it measured.
+  if (run.replay) return;
+  write_pass_heading(run.console, "PASS 5 - Writing reformatted DVL file to <dvl_name>.fmt");
+  run.label_width = 0;
+  run.logformat_width = 0;
+  for (const LabelRow& row : run.labels.rows()) {
+    run.label_width = std::max(run.label_width, length_of(row.label));
+  }
+}
+
+void take_display_texts(RunState& run, StatementView& s, DisplayTexts& texts,
+                        int& formatted_width) {
+  make_display_texts(s, texts);
+  s.formatted = texts.formatted;
+  s.logformat = texts.logformat;
+  formatted_width = std::max(formatted_width, length_of(s.formatted));
+  run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
+}
+
+void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& s,
+                    int formatted_width) {
+  write_label_part(fmt, s.label, run.label_width);
+  fmt.write_text(s.formatted);
+  write_comment(fmt, s.formatted, formatted_width, s.comment);
+  fmt.write_text(fmt.line_end());
+}
+
+namespace {
+
 // Returns formatted_width; leaves logformat_width in the run.
-int write_display_texts(RunState& run) {
+int write_display_texts(RunState& run, const PassFilePaths& paths) {
   int formatted_width = 0;
-  InputFile pass4 = InputFile::open_for_reading(run.work_file("pass4.dat"));
-  TextWriter pass5 = TextWriter::open_for_writing(run.work_file("pass5.dat"));
+  InputFile pass4 = InputFile::open_for_reading(paths.pass4);
+  TextWriter pass5 = TextWriter::open_for_writing(paths.pass5);
   StatementView s;
   DisplayTexts texts;
   do {
     read_record(pass4, PassLayout::kPass4, s);
-    make_display_texts(s, texts);
-    s.formatted = texts.formatted;
-    s.logformat = texts.logformat;
-    formatted_width = std::max(formatted_width, length_of(s.formatted));
-    run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
+    take_display_texts(run, s, texts, formatted_width);
     write_record(pass5, s, PassLayout::kPass5);
   } while (!pass4.at_end());
   pass4.close();
@@ -64,16 +87,13 @@ int write_display_texts(RunState& run) {
   return formatted_width;
 }
 
-void write_fmt_lines(RunState& run, int formatted_width) {
-  InputFile pass5 = InputFile::open_for_reading(run.work_file("pass5.dat"));
+void write_fmt_lines(RunState& run, const PassFilePaths& paths, int formatted_width) {
+  InputFile pass5 = InputFile::open_for_reading(paths.pass5);
   TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);
-    write_label_part(fmt, s.label, run.label_width);
-    fmt.write_text(s.formatted);
-    write_comment(fmt, s.formatted, formatted_width, s.comment);
-    fmt.write_text(fmt.line_end());
+    write_fmt_line(run, fmt, s, formatted_width);
   } while (!pass5.at_end());
   pass5.close();
   fmt.close();
@@ -81,15 +101,10 @@ void write_fmt_lines(RunState& run, int formatted_width) {
 
 }  // namespace
 
-void write_reformatted_source(RunState& run) {
-  write_pass_heading(run.console, "PASS 5 - Writing reformatted DVL file to <dvl_name>.fmt");
-  run.label_width = 0;
-  run.logformat_width = 0;
-  for (const LabelRow& row : run.labels.rows()) {
-    run.label_width = std::max(run.label_width, length_of(row.label));
-  }
-  int formatted_width = write_display_texts(run);
-  write_fmt_lines(run, formatted_width);
+void write_reformatted_source(RunState& run, const PassFilePaths& paths) {
+  begin_reformat_source(run);
+  int formatted_width = write_display_texts(run, paths);
+  write_fmt_lines(run, paths, formatted_width);
 }
 
 }  // namespace vorel2

@@ -1,12 +1,41 @@
 #pragma once
 
+#include <string>
+
 #include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 
-/// Pass 5: builds the formatted and logformat texts of every statement,
-/// measures the column widths (kept in the run for pass 6), writes
-/// "pass5.dat" and then, reading it back, the reformatted source.
-void write_reformatted_source(RunState& run);
+/// The names of "pass1.dat" to "pass5.dat" and of the two listings, where a
+/// run writes them.
+struct PassFilePaths {
+  std::string pass1, pass2, pass3, pass4, pass5, constants, labels;
+};
+
+/// The two display texts of a statement, in strings that the pass keeps from
+/// record to record.
+struct DisplayTexts {
+  std::string formatted, logformat;
+};
+
+/// The heading of pass 5; label_width measured, logformat_width 0.
+void begin_reformat_source(RunState& run);
+/// The display texts of a resolved statement.
+void make_display_texts(const StatementView& statement, DisplayTexts& texts);
+/// The same, set in the statement's `formatted` and `logformat` (views into
+/// `texts`), with the widest of each measured: `formatted_width` and
+/// run.logformat_width.
+void take_display_texts(RunState& run, StatementView& statement, DisplayTexts& texts,
+                        int& formatted_width);
+/// The statement's line of the reformatted source.
+void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& statement,
+                    int formatted_width);
+
+/// Pass 5 as vorel2 runs it: builds the formatted and logformat texts of
+/// every statement of "pass4.dat", measures the column widths (kept in the
+/// run for pass 6), writes "pass5.dat" and then, reading it back, the
+/// reformatted source.
+void write_reformatted_source(RunState& run, const PassFilePaths& paths);
 
 }  // namespace vorel2

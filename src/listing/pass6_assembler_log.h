@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string>
+
+#include "base/text_file.h"
 #include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 
-/// Pass 6: encodes every statement of "pass5.dat", writes the assembler log
-/// and stores each code into the ProgramMemory at its address.
-void write_assembler_log(RunState& run);
+/// The heading of pass 6.
+void begin_assembler_log(RunState& run);
+/// The six lines before the log's first statement line.
+void write_log_header(const RunState& run, TextWriter& log);
+/// Encodes one statement of pass 5, writes its log line (with a log) and
+/// stores its code into the ProgramMemory at its address. Returns the code,
+/// five hex digits, or an empty text for a statement without one.
+std::string log_statement(RunState& run, TextWriter* log, const StatementView& statement);
+
+/// Pass 6 as vorel2 runs it: every statement of "pass5.dat" encoded and
+/// logged.
+void write_assembler_log(RunState& run, const std::string& pass5_path);
 
 }  // namespace vorel2

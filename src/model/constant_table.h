@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/table_rows.h"
 #include "base/text_file.h"
+#include "model/table_rows.h"
 
 namespace vorel2 {
 

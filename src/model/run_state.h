@@ -7,28 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "isa/program_memory.h"
-#include "model/check_observer.h"
 #include "base/text_file.h"
+#include "base/vorel2_version.h"
+#include "isa/program_memory.h"
 #include "model/constant_table.h"
+#include "model/findings.h"
 #include "model/label_table.h"
 #include "model/register_name_table.h"
-#include "base/vorel2_version.h"
 
 namespace vorel2 {
 
 struct OutputNames {
   std::string log_name, coe_name, vhd_name, v_name, m_name, fmt_name, hex_name, dec_name;
-};
-
-/// Which file a missing file would be: the fatal error handler's report of a
-/// missing file depends on it alone.
-enum class FileStage {
-  kSource,               // opening the DVL file
-  kCleanup,              // removing old outputs, then passes 1 to 6
-  kCoefficientTemplate,  // pass 7 reads ROM_form.coe
-  kVhdlTemplate,         // pass 8 reads ROM_form.vhd
-  kVerilogTemplate,      // pass 9 reads ROM_form.v, and the passes after it
 };
 
 struct RunState {
@@ -51,23 +41,36 @@ struct RunState {
   int label_width = 0;
   int logformat_width = 0;
 
-  // How a vorel2-asm run differs; vorel2 keeps the defaults.
-  /// The folder of the pass files and the listings; empty for the working
-  /// directory.
-  std::string work_dir;
   /// The folder of the templates; empty for the working directory.
   std::string template_dir;
-  /// A checking pass that finds an error goes on to its end, so that every
-  /// faulty statement of the pass is reported; the run stops after it.
-  bool all_errors = false;
-  /// Told about the statements of the checking passes; may be nullptr.
-  CheckObserver* observer = nullptr;
-  /// In all-errors mode, the error flag of the statements before the one
-  /// being checked, while error_found tells about this statement alone.
-  bool earlier_errors = false;
 
-  /// The path of a pass file or listing.
-  std::string work_file(std::string_view name) const { return in_folder(work_dir, name); }
+  // Where the passes are: set by the pass sequence, read by the passes.
+  /// The pass running (1 to 11).
+  int pass = 0;
+  /// The pass runs again over statements it has already checked, to make
+  /// their records anew for a later pass: it writes no echo and no report
+  /// and changes no table but the RegisterNameTable, which NAMEREG changes
+  /// statement by statement in every sweep.
+  bool replay = false;
+  /// The pass checks as itself and fills its tables, but its reports are
+  /// held back: a later sweep reports them, if an earlier pass found none.
+  bool muted = false;
+  /// Whether passes 1 to 4 echo their statements on the console.
+  bool echo = true;
+  /// Pass 3's address_counter: the address the next instruction takes.
+  int address_counter = 0;
+  /// The place of the statement being checked; line 0 where the run does not
+  /// follow the source's lines.
+  SourcePlace place;
+  /// The source line of that statement, where the run follows the source.
+  std::string_view source_line;
+  /// Told about every error and resolved statement; may be nullptr.
+  RunObserver* observer = nullptr;
+  /// How pass 4 resolved the operands of the statement it has just resolved.
+  OperandResolution resolved1, resolved2;
+  /// The program's addresses and names, filled by the passes when set.
+  ProgramMap* map = nullptr;
+
   /// The path of a template.
   std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }
 

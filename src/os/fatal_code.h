@@ -51,6 +51,14 @@ struct FatalError {
   /// large"), for the programs that show them; empty elsewhere.
   std::string reason = {};
   StopCause cause = StopCause::kNone;
+  /// The file whose opening, reading, writing or removal failed, where the
+  /// raiser knows it.
+  std::string file = {};
+  /// For a malformed line of a template: which template, which line.
+  std::string template_name = {};
+  int template_line = 0;
+  /// What is wrong with that line.
+  std::string template_fault = {};
 };
 
 /// The exit status of a run stopped by `cause`: 130 and 143 for the signals,

@@ -1,92 +1,62 @@
 #include "sim/dvl_program.h"
 
-#include <cctype>
-#include <filesystem>
+#include <algorithm>
 
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/source_lines.h"
-#include "asm/statement_places.h"
-#include "asm/work_folders.h"
 #include "base/text.h"
-#include "isa/decoder.h"
-#include "isa/instruction_set.h"
-#include "model/statement_record.h"
 #include "sim/program.h"
-#include "sim/text_lines.h"
 
 namespace vorel2::sim {
 namespace {
 
-// The outputs in the private folder are named after this, whatever the
-// source is called: no name of the user's has to make a legal file name.
-constexpr const char* kName = "program";
-// The log's header lines before its first statement line.
-constexpr std::size_t kLogHeaderLines = 6;
-
-std::string in_folder(const std::string& folder, const std::string& name) {
-  return (std::filesystem::path(folder) / name).string();
-}
-
-// The log has one statement line per record of the passes, in order, and the
-// places file one place per record, so the two are read side by side: an
-// instruction's line in the log gives its address, its place the source line.
-void take_source_lines(const std::string& folder, const std::string& path, const Program& program,
-                       SourceLines& lines) {
-  TextLines log(InputFile::open_for_reading(in_folder(folder, std::string(kName) + ".log")));
-  InputFile places = InputFile::open_for_reading(in_folder(folder, "places.dat"));
+// The assembly has the physical line of every address in use; the trace
+// shows that line of the source, without the blanks around it.
+void take_source_lines(const std::string& path, const ProgramMap& map, SourceLines& lines) {
   vorel2::SourceLines source(path);
-  std::string line;
-  while (log.next(line)) {
-    if (log.number() <= kLogHeaderLines) continue;
-    std::optional<StatementPlace> place = read_place(places);
-    if (!place) break;
-    if (line.size() < 11) continue;
-    const std::string address = line.substr(1, 3);
-    const std::string code = line.size() >= 11 ? line.substr(6, 5) : std::string();
-    if (code.empty() || !all_hex_digits(address) || !all_hex_digits(code)) continue;
-    const auto a = static_cast<std::size_t>(std::stoul(address, nullptr, 16));
-    if (a >= Program::kWords || program.word(a) != std::stoul(code, nullptr, 16)) continue;
-    if (std::optional<std::string> text = source.line(place->line))
-      lines.set(a, trim_blanks(*text));
+  for (const AddressEntry& entry : map.addresses) {
+    const auto address = static_cast<std::size_t>(entry.address);
+    if (address >= Program::kWords) continue;
+    if (std::optional<std::string> text = source.line(entry.line)) {
+      lines.set(address, trim_blanks(*text));
+    }
   }
 }
 
 unsigned hex_value(std::string_view text) {
   unsigned value = 0;
   for (char c : text) {
-    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!is_hex_digit(u)) return 0;
-    value = value * 16 + static_cast<unsigned>(u <= '9' ? u - '0' : u - 'A' + 10);
+    if (!is_hex_digit(c)) return 0;
+    value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
   }
   return value;
 }
 
-// The records of pass 4 hold every statement with its address and resolved
-// operands, and the places file the physical line of each, in the same
-// order: walked side by side they give each instruction's line, the labels,
-// the constants, and the register names as NAMEREG changes them.
-void take_debug_info(const std::string& folder, const std::string& path, const Program& program,
-                     DebugInfo& info) {
+// NAMEREG takes effect in source order: an instruction has the names of
+// the NAMEREG lines above it. The map lists the addresses and the register
+// names each with its line, so one walk down the lines gives each
+// instruction its names.
+void take_debug_info(const std::string& path, const ProgramMap& map, DebugInfo& info) {
   info.source_path = path;
-  InputFile records = InputFile::open_for_reading(in_folder(folder, "pass4.dat"));
-  InputFile places = InputFile::open_for_reading(in_folder(folder, "places.dat"));
+  for (const NameDefinition& d : map.labels)
+    info.labels.push_back({d.name, hex_value(d.value) & 0x3FF, d.line});
+  for (const NameDefinition& d : map.constants)
+    info.constants.push_back({d.name, hex_value(d.value) & 0xFF, d.line});
+  std::vector<const AddressEntry*> by_line;
+  for (const AddressEntry& entry : map.addresses) by_line.push_back(&entry);
+  std::stable_sort(by_line.begin(), by_line.end(),
+                   [](const AddressEntry* a, const AddressEntry* b) { return a->line < b->line; });
   RegisterNames names = default_register_names();
-  StatementRecord r;
-  while (!records.at_end()) {
-    read_record(records, PassLayout::kPass4, r);
-    std::optional<StatementPlace> place = read_place(places);
-    if (!place) break;
-    const auto address = static_cast<std::uint16_t>(hex_value(r.address) & 0x3FF);
-    if (!r.label.empty()) info.labels.push_back({r.label, address, place->line});
-    if (r.instruction == "CONSTANT") {
-      info.constants.push_back({r.operand1, hex_value(r.operand2) & 0xFF, place->line});
-    } else if (r.instruction == "NAMEREG") {
-      const unsigned n = hex_value(std::string_view(r.op1_value).substr(1));
-      if (n < names.size()) names[n] = r.op2_value;
-    } else if (find_instruction(r.instruction) != nullptr && decode_word(program.word(address))) {
-      info.add_instruction(address, place->line, names);
+  std::size_t next_name = 0;
+  for (const AddressEntry* entry : by_line) {
+    while (next_name < map.registers.size() && map.registers[next_name].line < entry->line) {
+      const NameDefinition& d = map.registers[next_name++];
+      const unsigned r = hex_value(std::string_view(d.value).substr(1));
+      if (r < names.size()) names[r] = d.name;
     }
+    if (entry->address >= 0 && entry->address < static_cast<int>(Program::kWords))
+      info.add_instruction(static_cast<std::uint16_t>(entry->address), entry->line, names);
   }
 }
 
@@ -101,28 +71,15 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   vorel2::SourceLines source(path);
   DiagnosticPrinter printer(
       format, path, [&source](int line) { return source.line(line); }, err);
-  std::string fault;
-  std::optional<PrivateFolder> folder = PrivateFolder::create(fault);
-  if (!folder) {
-    Diagnostic diagnostic;
-    diagnostic.text = fault;
-    printer.print(diagnostic);
-    return std::nullopt;
-  }
   AssembleOptions options;
   options.source_path = path;
-  options.name = kName;
-  options.output_dir = folder->path();
-  options.work_dir = folder->path();
+  options.name = "program";
   options.formats = FormatSet::none();
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;
-  if (lines != nullptr || info != nullptr) {
-    const Program program(result.memory);
-    if (lines != nullptr) take_source_lines(folder->path(), path, program, *lines);
-    if (info != nullptr) take_debug_info(folder->path(), path, program, *info);
-  }
+  if (lines != nullptr) take_source_lines(path, result.map, *lines);
+  if (info != nullptr) take_debug_info(path, result.map, *info);
   return result.memory;
 }
 

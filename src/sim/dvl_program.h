@@ -1,7 +1,6 @@
-// A .dvl PROGRAM: assembled by the passes of vorel2-asm in a private folder
-// that goes again afterwards, so that a run writes nothing where the user
-// works and needs no templates. Its diagnostics are vorel2-asm's, printed
-// the same way.
+// A .dvl PROGRAM: assembled by the passes of vorel2-asm in memory, so that a
+// run writes nothing and needs no templates. Its diagnostics are
+// vorel2-asm's, printed the same way.
 #pragma once
 
 #include <optional>

@@ -16,22 +16,6 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 }  // namespace
 
-std::string quoted_field(std::string_view text) {
-  std::string q(1, '\'');
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      q += "\\x";
-      q += kHexDigits[byte >> 4];
-      q += kHexDigits[byte & 15];
-    } else {
-      q += c;
-    }
-  }
-  q += '\'';
-  return q;
-}
-
 std::size_t split_fields(std::string_view line, Fields& fields) {
   line = line.substr(0, line.find('#'));
   std::size_t count = 0;

@@ -22,11 +22,6 @@ bool parse_cycle(std::string_view text, std::uint64_t& cycle);
 /// Exactly two hex digits, in either case.
 bool parse_hex2(std::string_view text, std::uint8_t& value);
 
-/// The field in single quotes for a message, its unprintable bytes (below
-/// 20 and 7F) escaped as \xHH, so that a NUL or an escape sequence of the
-/// input never reaches the terminal raw.
-std::string quoted_field(std::string_view text);
-
 /// "CYCLE PORT VALUE", the port and value in upper-case hex. Writes into
 /// `buffer` and returns the text there, so that no event allocates.
 using EventText = std::array<char, 32>;

@@ -2,6 +2,8 @@
 
 #include "base/text_file.h"
 #include "sim/event_line.h"
+#include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2::sim {
 namespace {
@@ -21,11 +23,11 @@ ExpectLine parse_expect_line(std::string_view line) {
   if (count != 3) {
     result.error = "expected 'CYCLE PORT VALUE'";
   } else if (!parse_cycle(f[0], e.cycle)) {
-    result.error = "cycle " + quoted_field(f[0]) + " is not a decimal number below 2^63";
+    result.error = "cycle " + quoted(f[0]) + " is not a decimal number below 2^63";
   } else if (!parse_hex2(f[1], e.port)) {
-    result.error = "port " + quoted_field(f[1]) + " is not two hex digits";
+    result.error = "port " + quoted(f[1]) + " is not two hex digits";
   } else if (!parse_hex2(f[2], e.value)) {
-    result.error = "value " + quoted_field(f[2]) + " is not two hex digits";
+    result.error = "value " + quoted(f[2]) + " is not two hex digits";
   } else {
     result.event = e;
   }
@@ -35,10 +37,6 @@ ExpectLine parse_expect_line(std::string_view line) {
 std::string event_text(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
   EventText buffer;
   return std::string(format_event(buffer, cycle, port, value));
-}
-
-std::string located(const std::string& name, std::size_t line, const std::string& text) {
-  return "vorel2-sim: " + name + ":" + std::to_string(line) + ": " + text;
 }
 
 }  // namespace
@@ -56,21 +54,22 @@ std::optional<std::array<bool, 256>> parse_port_list(std::string_view list) {
 }
 
 std::optional<std::string> ExpectChecker::check_form(const std::string& name) {
-  TextLines lines(InputFile::open_for_reading(name), true);
+  TextLines lines(InputFile::open_for_reading(name));
   std::string line;
   try {
     while (lines.next(line)) {
       ExpectLine parsed = parse_expect_line(line);
-      if (!parsed.error.empty()) return located(name, lines.number(), parsed.error);
+      if (!parsed.error.empty())
+        return file_message("vorel2-sim", name, lines.number(), parsed.error);
     }
   } catch (const BadLine& bad) {
-    return located(name, lines.number(), bad.text);
+    return file_message("vorel2-sim", name, lines.number(), bad.text);
   }
   return std::nullopt;
 }
 
 ExpectChecker::ExpectChecker(const std::string& name, const ExpectRules& rules)
-    : name_(name), rules_(rules), lines_(InputFile::open_for_reading(name), true) {
+    : name_(name), rules_(rules), lines_(InputFile::open_for_reading(name)) {
   read_expected();
 }
 
@@ -115,8 +114,8 @@ void ExpectChecker::record_difference(const std::string& actual) {
   const std::string expected = expected_
                                    ? event_text(expected_->cycle, expected_->port, expected_->value)
                                    : "(the expected output ends)";
-  report_ = located(name_, line, "the output differs from the expected output\n") +
-            "  expected: " + expected + "\n" + "  actual:   " + actual + "\n";
+  report_ = file_message("vorel2-sim", name_, line, "the output differs from the expected output") +
+            "\n  expected: " + expected + "\n" + "  actual:   " + actual + "\n";
 }
 
 std::string ExpectChecker::report() const {

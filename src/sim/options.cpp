@@ -5,6 +5,7 @@
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
 #include "sim/vcd_writer.h"
+#include "tools/option_parser.h"
 
 namespace vorel2::sim {
 namespace {
@@ -90,10 +91,15 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
   return true;
 }
 
-bool takes_value(std::string_view name) {
-  return name == "stimulus" || name == "expect" || name == "expect-ports" || name == "vcd" ||
-         name == "vcd-signals" || name == "from" || name == "cycles" || name == "until" ||
-         name == "stack";
+const std::vector<OptionRule>& sim_options() {
+  static const std::vector<OptionRule> rules = {
+      {"stimulus", 0, true},      {"expect", 0, true}, {"expect-ports", 0, true},
+      {"expect-order", 0, false}, {"vcd", 0, true},    {"vcd-signals", 0, true},
+      {"from", 0, true},          {"cycles", 0, true}, {"until", 0, true},
+      {"stack", 0, true},         {"trace", 0, false}, {"dap", 0, false},
+      {"state", 0, false},        {"help", 0, false},  {"version", 0, false},
+  };
+  return rules;
 }
 
 bool apply_flag(Options& o, std::string_view name) {
@@ -150,46 +156,17 @@ const char* const kUsageText =
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions result;
   Options& o = result.options;
-  std::vector<std::string> operands;
-  bool options_end = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (options_end || arg.size() < 2 || arg[0] != '-') {
-      operands.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      options_end = true;
-      continue;
-    }
-    if (arg[1] != '-') {
-      result.error = "invalid option -- '" + arg.substr(1) + "'";
+  const ParsedArguments parsed = parse_arguments(args, sim_options());
+  for (const ParsedArgument& argument : parsed.in_order) {
+    if (argument.option == nullptr) continue;
+    const std::string& name = argument.option->long_name;
+    if (argument.option->takes_value ? !apply_value(o, name, argument.text, result.error)
+                                     : !apply_flag(o, name))
       return result;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string name =
-        arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    if (takes_value(name)) {
-      std::string value;
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        result.error = "option '--" + name + "' requires an argument";
-        return result;
-      }
-      if (!apply_value(o, name, value, result.error)) return result;
-    } else if (equals != std::string::npos &&
-               (name == "trace" || name == "dap" || name == "expect-order" || name == "state" ||
-                name == "help" || name == "version")) {
-      result.error = "option '--" + name + "' doesn't allow an argument";
-      return result;
-    } else if (!apply_flag(o, name)) {
-      result.error = "unrecognized option '" + arg + "'";
-      return result;
-    }
   }
+  result.error = parsed.error;
+  if (!result.error.empty()) return result;
+  const std::vector<std::string>& operands = parsed.operands;
   if (o.help || o.version) return result;
   if (o.dap) {
     if (!operands.empty()) result.error = "--dap takes no PROGRAM: the launch request names it";

@@ -24,6 +24,7 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
+#include "tools/program_messages.h"
 
 namespace vorel2::sim {
 namespace {
@@ -247,8 +248,7 @@ class Simulation {
 };
 
 void usage_error(TextWriter& err, const std::string& text) {
-  err.write_line("vorel2-sim: " + text);
-  err.write_line("Try 'vorel2-sim --help' for more information.");
+  err.write_text(usage_error_text("vorel2-sim", text));
 }
 
 }  // namespace
@@ -267,8 +267,7 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   } else if (parsed.options.help) {
     out.write_text(kUsageText);
   } else if (parsed.options.version) {
-    out.write_text("vorel2-sim (vorel2) ");
-    out.write_line(kVersionText);
+    out.write_line(version_line("vorel2-sim"));
   } else if (parsed.options.dap) {
     try {
       DapChannel channel(os::standard_input(), os::standard_output());

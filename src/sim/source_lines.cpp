@@ -1,8 +1,8 @@
 #include "sim/source_lines.h"
 
+#include "base/physical_lines.h"
 #include "base/text.h"
 #include "base/text_file.h"
-#include "sim/text_lines.h"
 
 namespace vorel2::sim {
 namespace {
@@ -26,7 +26,7 @@ bool hex_field(std::string_view line, std::size_t from, std::size_t size, std::u
 
 void SourceLines::read_log(const std::string& name, const Program& program) {
   try {
-    TextLines lines(InputFile::open_for_reading(name));
+    PhysicalLines lines(InputFile::open_for_reading(name), CtrlZ::ends_text);
     std::string line;
     while (lines.next(line)) {
       std::uint32_t address = 0;

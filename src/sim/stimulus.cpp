@@ -6,30 +6,22 @@
 #include "base/text_file.h"
 #include "sim/event_line.h"
 #include "sim/text_lines.h"
+#include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2::sim {
 namespace {
-
-std::string located(std::string_view name, std::size_t line, const std::string& text) {
-  std::string message = "vorel2-sim: ";
-  message += name;
-  message += ':';
-  message += std::to_string(line);
-  message += ": ";
-  message += text;
-  return message;
-}
 
 constexpr const char* kForms =
     "expected 'CYCLE PORT VALUE', 'CYCLE irq', 'CYCLE irq every PERIOD [until CYCLE]' or "
     "'on PORT VALUE set PORT VALUE [after N]'";
 
 std::string not_hex2(const char* what, std::string_view field) {
-  return std::string(what) + " " + quoted_field(field) + " is not two hex digits";
+  return std::string(what) + " " + quoted(field) + " is not two hex digits";
 }
 
 std::string not_cycle(const char* what, std::string_view field) {
-  return std::string(what) + " " + quoted_field(field) + " is not a decimal number below 2^63";
+  return std::string(what) + " " + quoted(field) + " is not a decimal number below 2^63";
 }
 
 // "CYCLE irq every PERIOD [until CYCLE]", the first two fields read already.
@@ -39,11 +31,11 @@ void parse_periodic(const Fields& f, std::size_t count, std::uint64_t first, Sti
   if (f[2] != "every" || (count != 4 && count != 6) || (count == 6 && f[4] != "until")) {
     out.error = kForms;
   } else if (!parse_cycle(f[3], p.period) || p.period < 2) {
-    out.error = "period " + quoted_field(f[3]) + " is not a decimal number of at least 2 cycles";
+    out.error = "period " + quoted(f[3]) + " is not a decimal number of at least 2 cycles";
   } else if (count == 6 && !parse_cycle(f[5], p.last)) {
     out.error = not_cycle("until cycle", f[5]);
   } else if (p.last < p.first) {
-    out.error = "until cycle " + quoted_field(f[5]) + " is before the first request";
+    out.error = "until cycle " + quoted(f[5]) + " is before the first request";
   } else {
     out.meaning = p;
   }
@@ -94,8 +86,7 @@ StimulusLine parse_stimulus_line(std::string_view line) {
       event.irq = true;
       result.meaning = event;
     } else {
-      result.error =
-          "expected 'irq' or a port and a value after the cycle, found " + quoted_field(f[1]);
+      result.error = "expected 'irq' or a port and a value after the cycle, found " + quoted(f[1]);
     }
   } else if (count != 3) {
     result.error = kForms;
@@ -132,11 +123,11 @@ std::optional<std::string> Stimulus::read_file(const std::string& name) {
   const std::size_t before = events_.size();
   auto bad = [&](std::size_t line, const std::string& text) {
     events_.truncate(before);
-    return located(name, line, text);
+    return file_message("vorel2-sim", name, line, text);
   };
   std::vector<PeriodicIrq> periodic;
   std::vector<Handshake> handshakes;
-  TextLines lines(InputFile::open_for_reading(name), true);
+  TextLines lines(InputFile::open_for_reading(name));
   std::string line;
   try {
     while (lines.next(line)) {

@@ -1,9 +1,6 @@
-// Lines of the text files a user writes by hand (stimulus, expected output)
-// or another tool wrote (images, listings): ended by LF, CR LF or a lone CR,
-// the last one perhaps by nothing. The simulator reads all its inputs
-// through this, one line at a time, so memory stays flat in their length.
-//
-// A file a user writes is read strictly: it is no source, so a Ctrl-Z in it
+// Lines of the text files a user writes by hand for the simulator (stimulus,
+// expected output), as physical lines, one at a time. Such a file is no
+// source, so a Ctrl-Z in it
 // is an error at its line rather than its end, and a line longer than
 // 1 MiB is an error, so that a file without line ends (/dev/zero) cannot
 // take all memory. Both are thrown as BadLine.
@@ -13,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "base/physical_lines.h"
 #include "base/text_file.h"
 
 namespace vorel2::sim {
@@ -26,23 +24,19 @@ class TextLines {
  public:
   static constexpr std::size_t kLongestLine = std::size_t{1} << 20;
 
-  explicit TextLines(InputFile file, bool strict = false)
-      : file_(std::move(file)), strict_(strict) {}
+  explicit TextLines(InputFile file) : file_(std::move(file)) {}
 
   /// The next line without its line end; false at the end of the file.
   bool next(std::string& line) {
     char line_end = 0;
     while (!file_.at_end()) {
       file_.read_through_line_end(line, line_end, kLongestLine + 1);
-      // The LF of a CR LF pair arrives as an empty line of its own.
-      bool lf_after_cr = after_cr_ && line_end == '\n' && line.empty();
-      after_cr_ = line_end == '\r';
-      if (lf_after_cr) continue;
+      if (!ends_.is_line(line, line_end)) continue;
       ++number_;
-      if (strict_) check(line, line_end);
+      check(line, line_end);
       return true;
     }
-    if (strict_ && file_.at_ctrl_z()) {
+    if (file_.at_ctrl_z()) {
       ++number_;
       throw BadLine{"unexpected Ctrl-Z (byte 1A)"};
     }
@@ -58,8 +52,7 @@ class TextLines {
   }
 
   InputFile file_;
-  bool strict_;
-  bool after_cr_ = false;
+  LineEnds ends_;
   std::size_t number_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "source/directives.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/helpers.h"
-#include "model/statement_errors.h"
 #include "base/text.h"
+#include "model/statement_errors.h"
 
 namespace vorel2 {
 namespace {
@@ -19,31 +22,37 @@ bool looks_like_default_register(const std::string& upper) {
 void store_constant(RunState& run, const StatementRecord& statement) {
   ConstantTable& table = run.constants;
   if (table.constant_count() >= table.capacity) {
-    report_too_many(run, "constant labels", table.capacity);
-    blame(run, StatementField::operand1);
+    report_too_many(run, ErrorKind::too_many_constants, StatementField::operand1,
+                    statement.operand1, "constant labels", table.capacity);
     return;
   }
   if (!find_constant(table, statement.operand1, table.constant_count()).empty()) {
-    report_error(run, {"ERROR - Duplicate constant label specified: " + statement.operand1,
-                       "        All constant labels must be unique."});
-    blame(run, StatementField::operand1);
+    report_error(run, ErrorKind::duplicate_constant, StatementField::operand1, statement.operand1,
+                 {"ERROR - Duplicate constant label specified: " + statement.operand1,
+                  "        All constant labels must be unique."});
     return;
   }
   table.add({statement.operand1, statement.operand2});
+  if (run.map != nullptr) {
+    run.map->constants.push_back({statement.operand1, statement.operand2, run.place.line,
+                                  run.place.columns.operand1.column});
+  }
 }
 
 }  // namespace
 
 void check_address_directive(RunState& run, StatementRecord& statement) {
   if (!statement.operand2.empty()) {
-    report_error(run, {"ERROR - Too many Operands for ADDRESS directive."});
+    report_error(run, ErrorKind::too_many_operands, StatementField::statement, statement.operand2,
+                 {"ERROR - Too many Operands for ADDRESS directive."});
   }
   if (statement.operand1.empty()) {
-    report_error(run, {"ERROR - Missing operand for ADDRESS directive.",
-                       "        Hexadecimal address in range '000' to '3FF' required."});
-  } else if (!check_address_text(run.console, statement.operand1)) {
-    blame(run, StatementField::operand1);
-    add_error_lines(run, {"        3-digit hexadecimal address in range '000' to '3FF' required."});
+    report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
+                 {"ERROR - Missing operand for ADDRESS directive.",
+                  "        Hexadecimal address in range '000' to '3FF' required."});
+  } else if (std::optional<StatementError> error = address_text_error(statement.operand1)) {
+    report_error(run, std::move(*error), ErrorKind::invalid_address, StatementField::operand1,
+                 {"        3-digit hexadecimal address in range '000' to '3FF' required."});
   } else {
     statement.operand1 = upper_case(statement.operand1);
   }
@@ -51,59 +60,61 @@ void check_address_directive(RunState& run, StatementRecord& statement) {
 
 void check_constant_directive(RunState& run, StatementRecord& statement) {
   if (statement.operand1.empty()) {
-    report_error(run, {"ERROR - No operands specified for CONSTANT directive."});
+    report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
+                 {"ERROR - No operands specified for CONSTANT directive."});
     return;
   }
-  if (!check_name_text(run.console, statement.operand1)) {
-    run.error_found = true;
-    blame(run, StatementField::operand1);
+  if (std::optional<StatementError> error = name_text_error(statement.operand1)) {
+    report_error(run, std::move(*error), ErrorKind::invalid_name, StatementField::operand1);
   } else if (looks_like_value(upper_case(statement.operand1))) {
-    report_error(run, {"ERROR - Inappropriate constant label: " + statement.operand1,
-                       "        Label supplied can be confused with a 2-digit",
-                       "        hexadecimal value."});
-    blame(run, StatementField::operand1);
+    report_error(
+        run, ErrorKind::name_like_value, StatementField::operand1, statement.operand1,
+        {"ERROR - Inappropriate constant label: " + statement.operand1,
+         "        Label supplied can be confused with a 2-digit", "        hexadecimal value."});
   }
   if (statement.operand2.empty()) {
-    report_error(run, {"ERROR - Missing second operand for CONSTANT directive."});
+    report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
+                 {"ERROR - Missing second operand for CONSTANT directive."});
   } else {
     statement.operand2 = upper_case(statement.operand2);
-    if (!check_constant_text(run.console, statement.operand2)) {
-      blame(run, StatementField::operand2);
-      add_error_lines(run,
-                      {"        2-digit hexadecimal constant in range '00' to 'FF' required."});
+    if (std::optional<StatementError> error = constant_text_error(statement.operand2)) {
+      report_error(run, std::move(*error), ErrorKind::invalid_constant, StatementField::operand2,
+                   {"        2-digit hexadecimal constant in range '00' to 'FF' required."});
     }
   }
-  if (run.error_found) return;
+  // A pass that runs again has stored the constant already.
+  if (run.error_found || run.replay) return;
   store_constant(run, statement);
 }
 
 void check_namereg_directive(RunState& run, StatementRecord& statement) {
   if (statement.operand1.empty()) {
-    report_error(run, {"ERROR - No operands specified for NAMEREG directive."});
+    report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
+                 {"ERROR - No operands specified for NAMEREG directive."});
     return;
   }
   if (statement.operand2.empty()) {
-    report_error(run, {"ERROR - Missing second operand for NAMEREG directive."});
+    report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
+                 {"ERROR - Missing second operand for NAMEREG directive."});
     return;
   }
-  if (!check_name_text(run.console, statement.operand2)) {
-    run.error_found = true;
-    blame(run, StatementField::operand2);
+  if (std::optional<StatementError> error = name_text_error(statement.operand2)) {
+    report_error(run, std::move(*error), ErrorKind::invalid_name, StatementField::operand2);
     return;
   }
   std::string upper = upper_case(statement.operand2);
   if (looks_like_value(upper)) {
-    report_error(run, {"ERROR - Inappropriate register name: " + statement.operand2,
-                       "        Name supplied can be confused with a 2-digit",
-                       "        hexadecimal value."});
-    blame(run, StatementField::operand2);
+    report_error(
+        run, ErrorKind::name_like_value, StatementField::operand2, statement.operand2,
+        {"ERROR - Inappropriate register name: " + statement.operand2,
+         "        Name supplied can be confused with a 2-digit", "        hexadecimal value."});
   }
   if (looks_like_default_register(upper)) {
     report_error(
-        run, {"ERROR - Inappropriate register name: " + statement.operand2,
-              "        Name supplied is the same as a default register name",
-              "        in the range 's00' to 's1F'.", "        A more unique name is required."});
-    blame(run, StatementField::operand2);
+        run, ErrorKind::name_like_register, StatementField::operand2, statement.operand2,
+        {"ERROR - Inappropriate register name: " + statement.operand2,
+         "        Name supplied is the same as a default register name",
+         "        in the range 's00' to 's1F'.", "        A more unique name is required."});
   }
 }
 

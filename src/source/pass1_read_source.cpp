@@ -1,27 +1,67 @@
 #include "source/pass1_read_source.h"
 
-#include "model/statement_errors.h"
 #include "source/source_reader.h"
-#include "model/statement_record.h"
 
 namespace vorel2 {
+namespace {
 
-void read_source(RunState& run, InputFile& source) {
+WordPlace place_in(std::string_view field, std::string_view line) {
+  if (field.empty()) return {};
+  return {static_cast<int>(field.data() - line.data()) + 1, static_cast<int>(field.size())};
+}
+
+}  // namespace
+
+bool SourceStatements::next(std::string_view& line, int& physical_line) {
+  for (;;) {
+    if (started_ && source_.at_end()) return false;
+    started_ = true;
+    char line_end;
+    source_.read_through_line_end(text_, line_end);
+    // The LF of a CR LF pair reaches here as an empty line of its own.
+    const bool lf_of_crlf = after_cr_ && line_end == '\n' && text_.empty();
+    after_cr_ = line_end == '\r';
+    const int number = physical_;
+    if (!lf_of_crlf && line_end != 0) ++physical_;
+    if (text_.empty()) continue;
+    line = text_;
+    physical_line = number;
+    return true;
+  }
+}
+
+void begin_read_source(RunState& run) {
+  run.pass = 1;
+  if (run.replay) return;
   // The banner's last empty line stands before this heading.
   run.console.write_line("PASS 1 - Reading input DVL file");
   run.console.write_line("");
+}
 
-  begin_observed_pass(run, 1);
-  TextWriter pass1 = TextWriter::open_for_writing(run.work_file("pass1.dat"));
-  std::string line;
-  do {
-    char line_end;
-    source.read_through_line_end(line, line_end);
-    if (run.observer != nullptr) run.observer->source_line_read(line, line_end);
-    if (line.empty()) continue;
-    run.console.write_line(line);
-    write_record(pass1, split_statement(line), PassLayout::kPass1);
-  } while (!source.at_end());
+StatementView read_statement(RunState& run, std::string_view line) {
+  if (run.echo) run.console.write_line(line);
+  return split_statement(line);
+}
+
+StatementColumns columns_of(const StatementView& statement, std::string_view line) {
+  return {place_in(statement.label, line), place_in(statement.instruction, line),
+          place_in(statement.operand1, line), place_in(statement.operand2, line),
+          place_in(statement.comment, line)};
+}
+
+StatementColumns statement_columns(std::string_view line) {
+  return columns_of(split_statement(line), line);
+}
+
+void read_source(RunState& run, InputFile& source, const std::string& pass1_path) {
+  begin_read_source(run);
+  TextWriter pass1 = TextWriter::open_for_writing(pass1_path);
+  SourceStatements statements(source);
+  std::string_view line;
+  int number = 0;
+  while (statements.next(line, number)) {
+    write_record(pass1, read_statement(run, line), PassLayout::kPass1);
+  }
   source.close();
   pass1.close();
 }

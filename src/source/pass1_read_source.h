@@ -1,12 +1,48 @@
+// Pass 1: the source's lines, one statement each, cut into their fields.
 #pragma once
 
-#include "model/run_state.h"
+#include <string>
+#include <string_view>
+
 #include "base/text_file.h"
+#include "model/findings.h"
+#include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 
-/// Pass 1: echoes every non-empty line of the source, which the driver has
-/// opened, cuts it into a statement and writes its record to "pass1.dat".
-void read_source(RunState& run, InputFile& source);
+/// The non-empty lines of a source, in order, each with its physical line.
+/// Memory holds one line.
+class SourceStatements {
+ public:
+  explicit SourceStatements(InputFile& source) : source_(source) {}
+
+  /// The next line that holds at least one character, as a view valid until
+  /// the next call; false after the last. The first call on a source with
+  /// nothing in it is the fatal condition input past end of file.
+  bool next(std::string_view& line, int& physical_line);
+
+ private:
+  InputFile& source_;
+  std::string text_;
+  bool started_ = false;
+  bool after_cr_ = false;
+  int physical_ = 1;
+};
+
+/// The heading of pass 1.
+void begin_read_source(RunState& run);
+/// One line of the source as pass 1 takes it: echoed when run.echo is set,
+/// and cut into a statement whose fields view `line`.
+StatementView read_statement(RunState& run, std::string_view line);
+/// Where the fields of `statement`, cut from `line`, stand in it.
+StatementColumns columns_of(const StatementView& statement, std::string_view line);
+
+/// The places of the fields that split_statement cuts from `line`.
+StatementColumns statement_columns(std::string_view line);
+
+/// Pass 1 as vorel2 runs it: every statement of the source, which the
+/// driver has opened, written to the PassFile at `pass1_path`.
+void read_source(RunState& run, InputFile& source, const std::string& pass1_path);
 
 }  // namespace vorel2

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/helpers.h"
-#include "model/statement_errors.h"
 #include "base/text.h"
+#include "model/statement_errors.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {
@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kMemorySize = static_cast<int>(ProgramMemory::kWords);
 
-void report_memory_exceeded(RunState& run) {
-  report_error(run,
+void report_memory_exceeded(RunState& run, const StatementRecord& s) {
+  report_error(run, ErrorKind::memory_exceeded, StatementField::statement, s.instruction,
                {"ERROR - Program has exceeded available memory space of 1024 instructions.",
                 "        Ensure that any ADDRESS directives are not preventing program fitting,",
                 "        or reduce the size of the DVL program.",
@@ -33,10 +33,10 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
   }
   int target = hex_value(s.operand1);
   if (target < address_counter) {
-    report_error(run, {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
-                       "        a backwards skip in the memory map.",
-                       "        Current address at this point is " + hex3_text(address_counter)});
-    blame(run, StatementField::operand1);
+    report_error(run, ErrorKind::backwards_skip, StatementField::operand1, s.operand1,
+                 {"ERROR - Use of ADDRESS " + s.operand1 + " directive has caused",
+                  "        a backwards skip in the memory map.",
+                  "        Current address at this point is " + hex3_text(address_counter)});
   } else {
     address_counter = target;
   }
@@ -46,10 +46,13 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
 void store_label(RunState& run, const std::string& label, const std::string& address) {
   LabelTable& table = run.labels;
   if (table.label_count() >= table.capacity) {
-    report_too_many(run, "labels", table.capacity);
-    blame(run, StatementField::label);
+    report_too_many(run, ErrorKind::too_many_labels, StatementField::label, label, "labels",
+                    table.capacity);
   } else {
     table.add({label, address});
+    if (run.map != nullptr) {
+      run.map->labels.push_back({label, address, run.place.line, run.place.columns.label.column});
+    }
   }
   // The search for an equal label runs over the rows before the last one and
   // stops at the first duplicate, or after row 1 when this statement already
@@ -65,41 +68,48 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   }
   if (duplicate) {
     report_error(
-        run, {"ERROR - Duplicate label specified: " + label, "        All labels must be unique."});
-    blame(run, StatementField::label);
+        run, ErrorKind::duplicate_label, StatementField::label, label,
+        {"ERROR - Duplicate label specified: " + label, "        All labels must be unique."});
   }
 }
 
 }  // namespace
 
-void assign_addresses(RunState& run) {
+void begin_assign_addresses(RunState& run) {
+  run.pass = 3;
+  run.address_counter = 0;
+  if (run.replay) return;
   write_pass_heading(run.console, "PASS 3 - Resolving addresses and line labels");
-  begin_observed_pass(run, 3);
-  InputFile pass2 = InputFile::open_for_reading(run.work_file("pass2.dat"));
-  TextWriter pass3 = TextWriter::open_for_writing(run.work_file("pass3.dat"));
-  int address_counter = 0;
   run.labels.clear();
+}
+
+bool assign_address(RunState& run, StatementRecord& s, std::string_view comment) {
+  if (run.echo) run.console.write_line(statement_text(s, comment));
+  if (run.address_counter > kMemorySize - 1 && !s.instruction.empty()) {
+    report_memory_exceeded(run, s);
+    return false;
+  }
+  s.address = place_statement(run, s, run.address_counter);
+  // A pass that runs again has stored its labels already.
+  if (!s.label.empty() && !run.replay) store_label(run, s.label, s.address);
+  return true;
+}
+
+void assign_addresses(RunState& run, const std::string& pass2_path, const std::string& pass3_path,
+                      const std::string& listing_path) {
+  begin_assign_addresses(run);
+  InputFile pass2 = InputFile::open_for_reading(pass2_path);
+  TextWriter pass3 = TextWriter::open_for_writing(pass3_path);
   StatementRecord s;
   std::string_view comment;
   do {
     read_checked_record(pass2, PassLayout::kPass2, s, comment);
-    run.console.write_line(statement_text(s, comment));
-    begin_statement(run);
-    // Every instruction after the first one too many would be one more
-    // report of the same fault, so this one ends the pass in every mode.
-    if (address_counter > kMemorySize - 1 && !s.instruction.empty()) {
-      report_memory_exceeded(run);
-      end_statement(run);
-      break;
-    }
-    s.address = place_statement(run, s, address_counter);
-    if (!s.label.empty()) store_label(run, s.label, s.address);
-    end_statement(run);
+    if (!assign_address(run, s, comment)) break;
     write_record(pass3, checked_view(s, comment), PassLayout::kPass3);
-  } while (pass_goes_on(run, pass2));
+  } while (!run.error_found && !pass2.at_end());
   pass2.close();
   pass3.close();
-  write_label_listing(run.labels, run.work_file("labels.txt"));
+  write_label_listing(run.labels, listing_path);
 }
 
 }  // namespace vorel2

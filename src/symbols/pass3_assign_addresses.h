@@ -1,14 +1,25 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "model/run_state.h"
+#include "model/statement_record.h"
 
 namespace vorel2 {
 
-/// Pass 3: gives every statement of "pass2.dat" its address, applies
-/// ADDRESS, enforces the 1024-instruction memory, collects the line labels
-/// and writes "pass3.dat" and "labels.txt". Stops after the first fault, or
-/// in all-errors mode at the end of "pass2.dat"; a program too large for the
-/// memory stops it in every mode.
-void assign_addresses(RunState& run);
+/// The heading of pass 3; sets address_counter to 0 and, unless replaying,
+/// empties the LabelTable.
+void begin_assign_addresses(RunState& run);
+/// Pass 3 on one statement: echoes it, gives it its address, applies
+/// ADDRESS and stores its label. False for a statement past the last word
+/// of memory, which is reported and not passed on, and which ends the pass:
+/// every later instruction would be one more report of the same fault.
+bool assign_address(RunState& run, StatementRecord& statement, std::string_view comment);
+
+/// Pass 3 as vorel2 runs it: every record of "pass2.dat" placed and written
+/// to "pass3.dat", then "labels.txt"; stops after the first fault.
+void assign_addresses(RunState& run, const std::string& pass2_path, const std::string& pass3_path,
+                      const std::string& listing_path);
 
 }  // namespace vorel2

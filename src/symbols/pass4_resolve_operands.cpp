@@ -1,11 +1,12 @@
 #include "symbols/pass4_resolve_operands.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/helpers.h"
-#include "model/statement_errors.h"
 #include "base/text.h"
 #include "isa/instruction_set.h"
+#include "model/statement_errors.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {
@@ -46,39 +47,50 @@ std::optional<int> find_register_operand(const RunState& run, std::string& opera
   return n;
 }
 
+void resolved_as(OperandResolution& r, OperandKind kind, std::string_view value, int n = -1) {
+  r.kind = kind;
+  r.register_number = n;
+  r.value = value;
+}
+
+// Every register operand is the first one.
 std::optional<int> resolve_register(RunState& run, std::string& operand, std::string& value) {
   std::optional<int> n = find_register_operand(run, operand);
   if (n) {
     value = register_value_text(*n);
+    resolved_as(run.resolved1, OperandKind::register_, value, *n);
   } else {
-    report_error(run, {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
-                       kConsistent, kRegistersCaseSensitive});
-    blame(run, StatementField::operand1);  // every register operand is the first one
+    report_error(run, ErrorKind::invalid_register, StatementField::operand1, operand,
+                 {"ERROR - Invalid register name: " + operand, kDefaultNames, kNameregReplaces,
+                  kConsistent, kRegistersCaseSensitive});
   }
   return n;
 }
 
-// A short operand as an absolute two-digit value; the validator writes the
-// first lines of the report.
-bool resolve_absolute_value(RunState& run, std::string& operand, std::string& value) {
+// A short second operand as an absolute two-digit value; otherwise the
+// validator's error, to which the caller adds its explanation.
+std::optional<StatementError> resolve_absolute_value(RunState& run, std::string& operand,
+                                                     std::string& value) {
   std::string upper = upper_case(operand);
-  if (!check_constant_text(run.console, upper)) {
-    blame(run, StatementField::operand2);
-    return false;
-  }
+  if (std::optional<StatementError> error = constant_text_error(upper)) return error;
   operand = upper;
   value = upper;
-  return true;
+  resolved_as(run.resolved2, OperandKind::number, value);
+  return std::nullopt;
 }
 
 // With a flag test, the flag goes to op1_value and the address to
 // op2_value; both only once the target is resolved.
-void place_jump_target(StatementRecord& s, const std::string& address) {
+void place_jump_target(RunState& run, StatementRecord& s, const std::string& address,
+                       OperandKind kind) {
   if (s.operand2.empty()) {
     s.op1_value = address;
+    resolved_as(run.resolved1, kind, address);
   } else {
     s.op1_value = s.operand1;
     s.op2_value = address;
+    resolved_as(run.resolved1, OperandKind::condition, s.operand1);
+    resolved_as(run.resolved2, kind, address);
   }
 }
 
@@ -86,54 +98,60 @@ void resolve_jump_target(RunState& run, StatementRecord& s) {
   std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
   StatementField field = s.operand2.empty() ? StatementField::operand1 : StatementField::operand2;
   if (std::optional<std::string> address = find_label(run.labels, target)) {
-    place_jump_target(s, *address);
+    place_jump_target(run, s, *address, OperandKind::label);
     return;
   }
-  if (!check_name_text(run.console, target)) {
-    blame(run, field);
-    add_error_lines(run, {"        Correct Label or specify and absolute address in range '000' to "
-                          "'3FF'."});
+  if (std::optional<StatementError> error = name_text_error(target)) {
+    report_error(run, std::move(*error), ErrorKind::invalid_name, field,
+                 {"        Correct Label or specify and absolute address in range '000' to "
+                  "'3FF'."});
     return;
   }
-  if (!check_address_text(run.console, target)) {
-    blame(run, field);
-    add_error_lines(run, {"        Provide an absolute address or matching label.",
-                          "        Note that labels are case sensitive.",
-                          "        Absolute address must be in range '000' to '3FF'"});
+  if (std::optional<StatementError> error = address_text_error(target)) {
+    // A target that is not even a number is a label that is not there.
+    ErrorKind kind =
+        all_hex_digits(upper_case(target)) ? ErrorKind::invalid_address : ErrorKind::unknown_label;
+    report_error(run, std::move(*error), kind, field,
+                 {"        Provide an absolute address or matching label.",
+                  "        Note that labels are case sensitive.",
+                  "        Absolute address must be in range '000' to '3FF'"});
     return;
   }
   target = upper_case(target);
-  place_jump_target(s, target);
+  place_jump_target(run, s, target, OperandKind::number);
 }
 
 void resolve_arithmetic(RunState& run, StatementRecord& s) {
   resolve_register(run, s.operand1, s.op1_value);
   if (std::optional<int> n = find_register_operand(run, s.operand2)) {
     s.op2_value = register_value_text(*n);
+    resolved_as(run.resolved2, OperandKind::register_, s.op2_value, *n);
     return;
   }
   std::string constant = find_constant(run.constants, s.operand2, run.constants.constant_count());
   if (!constant.empty()) {
     s.op2_value = constant;
+    resolved_as(run.resolved2, OperandKind::constant, constant);
     return;
   }
   if (s.operand2.size() < 3) {
-    if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
-    add_error_lines(run,
-                    {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
-                     "        The second operand may also be a valid register name or",
-                     "        constant label. Default register names are in the range",
-                     "        's00' to 's1F'.", kNameregReplaces, kConsistent, kConstantsDefined,
-                     kAllCaseSensitive});
+    std::optional<StatementError> error = resolve_absolute_value(run, s.operand2, s.op2_value);
+    if (!error) return;
+    report_error(run, std::move(*error), ErrorKind::invalid_constant, StatementField::operand2,
+                 {"        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+                  "        The second operand may also be a valid register name or",
+                  "        constant label. Default register names are in the range",
+                  "        's00' to 's1F'.", kNameregReplaces, kConsistent, kConstantsDefined,
+                  kAllCaseSensitive});
     return;
   }
-  report_error(run, {"ERROR - Invalid second operand: " + s.operand2,
-                     "        This does not match a valid register name or",
-                     "        constant label. It is also invalid as an absolute value.",
-                     kDefaultNames, kNameregReplaces, kConsistent, kConstantsDefined,
-                     "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
-                     kAllCaseSensitive});
-  blame(run, StatementField::operand2);
+  report_error(run, ErrorKind::invalid_operand, StatementField::operand2, s.operand2,
+               {"ERROR - Invalid second operand: " + s.operand2,
+                "        This does not match a valid register name or",
+                "        constant label. It is also invalid as an absolute value.", kDefaultNames,
+                kNameregReplaces, kConsistent, kConstantsDefined,
+                "        Absolute values must be specified as 2-digits hexadecimal", kRangeFF,
+                kAllCaseSensitive});
 }
 
 void resolve_register_port(RunState& run, StatementRecord& s) {
@@ -142,12 +160,13 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
   if (std::optional<int> n = find_register_operand(run, name)) {
     s.operand2 = "(" + name + ")";  // the name as resolved, e.g. S0c becomes s0C
     s.op2_value = std::string("(").append(register_value_text(*n)).append(")");
+    resolved_as(run.resolved2, OperandKind::register_, s.op2_value, *n);
     return;
   }
-  report_error(run, {"ERROR - Invalid register name in second operand: " + s.operand2,
-                     "        This does not match a valid register name.", kDefaultNames,
-                     kNameregReplaces, kConsistent, kRegistersCaseSensitive});
-  blame(run, StatementField::operand2);
+  report_error(run, ErrorKind::invalid_register, StatementField::operand2, s.operand2,
+               {"ERROR - Invalid register name in second operand: " + s.operand2,
+                "        This does not match a valid register name.", kDefaultNames,
+                kNameregReplaces, kConsistent, kRegistersCaseSensitive});
 }
 
 void resolve_port(RunState& run, StatementRecord& s) {
@@ -160,43 +179,51 @@ void resolve_port(RunState& run, StatementRecord& s) {
   std::string constant = find_constant(run.constants, port, run.constants.constant_count());
   if (!constant.empty()) {
     s.op2_value = constant;
+    resolved_as(run.resolved2, OperandKind::constant, constant);
     return;
   }
   if (port.size() < 3) {
-    if (resolve_absolute_value(run, s.operand2, s.op2_value)) return;
-    add_error_lines(run, {"        Absolute port address must be specified as 2-digits hexadecimal",
-                          kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
-                          kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
+    std::optional<StatementError> error = resolve_absolute_value(run, s.operand2, s.op2_value);
+    if (!error) return;
+    report_error(run, std::move(*error), ErrorKind::invalid_constant, StatementField::operand2,
+                 {"        Absolute port address must be specified as 2-digits hexadecimal",
+                  kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+                  kPortNameregReplaces, kConstantsDefined, kAllCaseSensitive});
     return;
   }
-  report_error(run, {"ERROR - Invalid port address: " + port,
-                     "        This does not match a valid constant label.",
-                     "        It is also invalid as an absolute port address.", kConstantsDefined,
-                     "        Absolute port addresses must be specified as 2-digits hexadecimal",
-                     kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
-                     kPortNameregReplaces, kAllCaseSensitive});
-  blame(run, StatementField::operand2);
+  report_error(run, ErrorKind::invalid_port, StatementField::operand2, port,
+               {"ERROR - Invalid port address: " + port,
+                "        This does not match a valid constant label.",
+                "        It is also invalid as an absolute port address.", kConstantsDefined,
+                "        Absolute port addresses must be specified as 2-digits hexadecimal",
+                kRangeFF, kPortMayBeRegister, kBracketedOrConstant, kPortDefaultNames,
+                kPortNameregReplaces, kAllCaseSensitive});
 }
 
 void apply_namereg(RunState& run, StatementRecord& s) {
   std::optional<int> n = resolve_register(run, s.operand1, s.op1_value);
   if (!n) return;
   if (find_register(run.registers, s.operand2) >= 0) {
-    report_error(run, {"ERROR - Duplicate register name: " + s.operand2,
-                       "        Name provided already matches an existing name for a register."});
-    blame(run, StatementField::operand2);
+    report_error(run, ErrorKind::duplicate_register_name, StatementField::operand2, s.operand2,
+                 {"ERROR - Duplicate register name: " + s.operand2,
+                  "        Name provided already matches an existing name for a register."});
     return;
   }
   if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
-    report_error(run, {"ERROR - New register name identical to constant label: " + s.operand2,
-                       "        Name provided already matches a named constant.",
-                       "        Note that CONSTANT directive providing identical name",
-                       "        may be located anywhere in the DVL file."});
-    blame(run, StatementField::operand2);
+    report_error(run, ErrorKind::register_name_is_constant, StatementField::operand2, s.operand2,
+                 {"ERROR - New register name identical to constant label: " + s.operand2,
+                  "        Name provided already matches a named constant.",
+                  "        Note that CONSTANT directive providing identical name",
+                  "        may be located anywhere in the DVL file."});
     return;
   }
   run.registers.names[static_cast<std::size_t>(*n)] = s.operand2;
   s.op2_value = s.operand2;
+  resolved_as(run.resolved2, OperandKind::new_name, s.operand2);
+  if (run.map != nullptr && !run.replay) {
+    run.map->registers.push_back(
+        {s.operand2, s.op1_value, run.place.line, run.place.columns.operand2.column});
+  }
 }
 
 // The other instructions and the directives ADDRESS and CONSTANT carry their
@@ -204,6 +231,14 @@ void apply_namereg(RunState& run, StatementRecord& s) {
 void pass_operands_on(StatementRecord& s) {
   s.op1_value = s.operand1;
   s.op2_value = s.operand2;
+}
+
+void pass_words_on(RunState& run, StatementRecord& s, OperandForm form) {
+  pass_operands_on(s);
+  if (s.operand1.empty()) return;
+  resolved_as(run.resolved1,
+              form == OperandForm::kOptionalFlag ? OperandKind::condition : OperandKind::word,
+              s.operand1);
 }
 
 void resolve_instruction(RunState& run, StatementRecord& s, OperandForm form) {
@@ -214,7 +249,7 @@ void resolve_instruction(RunState& run, StatementRecord& s, OperandForm form) {
     case OperandForm::kRegisterAndPort: return resolve_port(run, s);
     case OperandForm::kOptionalFlag:
     case OperandForm::kEnableOrDisable:
-    case OperandForm::kInterrupt: return pass_operands_on(s);
+    case OperandForm::kInterrupt: return pass_words_on(run, s, form);
   }
 }
 
@@ -231,23 +266,36 @@ void resolve_statement(RunState& run, StatementRecord& s) {
 
 }  // namespace
 
-void resolve_operands(RunState& run) {
-  write_pass_heading(run.console, "PASS 4 - Resolving Operands");
-  begin_observed_pass(run, 4);
-  InputFile pass3 = InputFile::open_for_reading(run.work_file("pass3.dat"));
-  TextWriter pass4 = TextWriter::open_for_writing(run.work_file("pass4.dat"));
+void begin_resolve_operands(RunState& run) {
+  run.pass = 4;
+  if (!run.replay) write_pass_heading(run.console, "PASS 4 - Resolving Operands");
+  // Every sweep of the pass renames the registers anew, statement by
+  // statement.
+  run.registers = RegisterNameTable{};
+}
+
+void resolve_statement_operands(RunState& run, StatementRecord& s, std::string_view comment) {
+  if (run.echo) {
+    run.console.write_text(s.address);
+    run.console.write_text(" ");
+    run.console.write_line(statement_text(s, comment));
+  }
+  run.resolved1 = {};
+  run.resolved2 = {};
+  resolve_statement(run, s);
+}
+
+void resolve_operands(RunState& run, const std::string& pass3_path, const std::string& pass4_path) {
+  begin_resolve_operands(run);
+  InputFile pass3 = InputFile::open_for_reading(pass3_path);
+  TextWriter pass4 = TextWriter::open_for_writing(pass4_path);
   StatementRecord s;
   std::string_view comment;
   do {
     read_checked_record(pass3, PassLayout::kPass3, s, comment);
-    run.console.write_text(s.address);
-    run.console.write_text(" ");
-    run.console.write_line(statement_text(s, comment));
-    begin_statement(run);
-    resolve_statement(run, s);
-    end_statement(run);
+    resolve_statement_operands(run, s, comment);
     write_record(pass4, checked_view(s, comment), PassLayout::kPass4);
-  } while (pass_goes_on(run, pass3));
+  } while (!run.error_found && !pass3.at_end());
   pass3.close();
   pass4.close();
 }

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 

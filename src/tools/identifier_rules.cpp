@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "base/text.h"
-#include "tools/text_scan.h"
 #include "tools/hdl_keywords.h"
+#include "tools/text_scan.h"
 
 namespace vorel2 {
 namespace {

@@ -1,5 +1,7 @@
 #include "writers/pass11_memory_dumps.h"
 
+#include <optional>
+
 #include "base/helpers.h"
 
 namespace vorel2 {
@@ -15,14 +17,16 @@ void write_dec_dump(const ProgramMemory& memory, TextWriter& out) {
 void write_memory_dumps(const RunState& run) {
   write_pass_heading(run.console, "PASS 11 - Writing memory definition files '" +
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
-  TextWriter hex = TextWriter::open_for_writing(run.names.hex_name);
-  TextWriter dec = TextWriter::open_for_writing(run.names.dec_name);
+  // A run that writes one of the two leaves the other's name empty.
+  std::optional<TextWriter> hex, dec;
+  if (!run.names.hex_name.empty()) hex.emplace(TextWriter::open_for_writing(run.names.hex_name));
+  if (!run.names.dec_name.empty()) dec.emplace(TextWriter::open_for_writing(run.names.dec_name));
   // Both dumps together stay well inside one write buffer each, so writing
   // one after the other makes the same writes as interleaving them would.
-  write_hex_dump(run.memory, hex);
-  write_dec_dump(run.memory, dec);
-  hex.close();
-  dec.close();
+  if (hex) write_hex_dump(run.memory, *hex);
+  if (dec) write_dec_dump(run.memory, *dec);
+  if (hex) hex->close();
+  if (dec) dec->close();
 }
 
 }  // namespace vorel2

@@ -1,6 +1,7 @@
 #include "writers/pass8_9_hdl_definitions.h"
 
 #include "base/helpers.h"
+#include "base/physical_lines.h"
 #include "base/text.h"
 #include "source/source_reader.h"
 #include "writers/block_init_string.h"
@@ -21,15 +22,12 @@ class LineCounter {
   /// The number of the line just read.
   int current() const { return number_; }
   void after_line(const std::string& line, char line_end) {
-    // A CR LF pair ends one line but is read as a line and an empty line.
-    bool crlf_tail = line.empty() && line_end == '\n' && previous_end_ == '\r';
-    if (line_end != 0 && !crlf_tail) ++number_;
-    previous_end_ = crlf_tail ? 0 : line_end;
+    if (ends_.is_line(line, line_end) && line_end != 0) ++number_;
   }
 
  private:
   int number_ = 1;
-  char previous_end_ = 0;
+  LineEnds ends_;
 };
 
 // Quotes a tag in a report; a long tag only by its beginning.
@@ -49,12 +47,17 @@ struct TemplateSite {
 };
 
 [[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
-  throw FatalError{FatalCode::kIndexOutOfRange,
-                   "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
-                       std::string(site.template_name) + "'.\n" +
+  const std::string name(site.template_name);
+  throw FatalError{.code = FatalCode::kIndexOutOfRange,
+                   .report = "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+                       name + "'.\n" +
                        "        After {begin template} braces may only form {name} and block\n"
                        "        tags, whose last two characters are upper-case hexadecimal\n"
-                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n"};
+                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n",
+                   .file = name,
+                   .template_name = name,
+                   .template_line = site.line_number,
+                   .template_fault = what};
 }
 
 // Replaces the first "{name}", then the first tag of the line.

@@ -95,7 +95,7 @@ TEST(CommandLine, UsageErrors) {
       {{"-x", "a"}, "invalid option -- 'x'"},
       {{"-qx", "a"}, "invalid option -- 'x'"},
       {{"--frobnicate", "a"}, "unrecognized option '--frobnicate'"},
-      {{"--frobnicate=1", "a"}, "unrecognized option '--frobnicate'"},
+      {{"--frobnicate=1", "a"}, "unrecognized option '--frobnicate=1'"},
       {{"a", "-o"}, "option requires an argument -- 'o'"},
       {{"a", "-T"}, "option requires an argument -- 'T'"},
       {{"a", "--name"}, "option '--name' requires an argument"},

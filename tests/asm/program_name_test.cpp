@@ -32,6 +32,9 @@ TEST(ProgramName, RefusedNamesSayWhy) {
       {"uart-tx",
        "'uart-tx' holds '-': VHDL and Verilog names consist of letters, digits and underscores"},
       {"a$b", "'a$b' holds '$': VHDL and Verilog names consist of letters, digits and underscores"},
+      {"pr\xC3\xB6g",
+       "'pr\xC3\xB6g' holds '\xC3\xB6': VHDL and Verilog names consist of letters, digits and "
+       "underscores"},
       {"two.dots",
        "'two.dots' holds '.': VHDL and Verilog names consist of letters, digits and underscores"},
       {"a__b", "'a__b' holds two underscores in a row, which VHDL does not allow"},

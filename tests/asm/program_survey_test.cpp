@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "asm/statement_places.h"
-#include "scratch_file.h"
-#include "model/statement_record.h"
-
 namespace vorel2 {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A resolved statement as pass 4 writes it.
 struct Resolved {
@@ -22,24 +15,20 @@ struct Resolved {
 
 class WarningsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pass4_ = scratch_file("pass4.dat");
-    places_ = scratch_file("places.dat");
-  }
-  void TearDown() override {
-    fs::remove(pass4_);
-    fs::remove(places_);
-  }
-
   // Statement i stands on line i + 1: label in column 1, mnemonic in 10,
   // first operand in 20, second in 30.
   std::vector<Diagnostic> warnings(const std::vector<Resolved>& program,
                                    WarningSet enabled = WarningSet::all()) {
-    TextWriter pass4 = TextWriter::open_for_writing(pass4_);
-    TextWriter places = TextWriter::open_for_writing(places_);
+    ProgramAnalysis analysis(enabled);
     int line = 1;
     for (const Resolved& r : program) {
-      StatementRecord s;
+      auto at = [](const std::string& text, int column) {
+        return text.empty() ? WordPlace{} : WordPlace{column, static_cast<int>(text.size())};
+      };
+      CheckedStatement s;
+      s.place = {
+          line++,
+          {at(r.label, 1), at(r.instruction, 10), at(r.operand1, 20), at(r.operand2, 30), {}}};
       s.address = "000";
       s.label = r.label;
       s.instruction = r.instruction;
@@ -47,20 +36,10 @@ class WarningsTest : public ::testing::Test {
       s.op1_value = r.op1_value;
       s.operand2 = r.operand2;
       s.op2_value = r.op2_value;
-      write_record(pass4, s, PassLayout::kPass4);
-      auto at = [](const std::string& text, int column) {
-        return text.empty() ? WordPlace{} : WordPlace{column, static_cast<int>(text.size())};
-      };
-      write_place(places, {line++,
-                           {at(r.label, 1), at(r.instruction, 10), at(r.operand1, 20),
-                            at(r.operand2, 30)}});
+      analysis.take(s);
     }
-    pass4.close();
-    places.close();
-    return survey_program(pass4_, places_, enabled).warnings;
+    return analysis.finish().warnings;
   }
-
-  std::string pass4_, places_;
 };
 
 std::vector<std::string> texts(const std::vector<Diagnostic>& found) {

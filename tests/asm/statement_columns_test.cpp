@@ -1,9 +1,8 @@
-#include "asm/statement_columns.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "source/pass1_read_source.h"
 #include "source/source_reader.h"
 
 namespace vorel2 {

@@ -13,8 +13,8 @@
 
 #include "assembler/run_assembler.h"
 #include "base/text_file.h"
-#include "isa/disassembly.h"
 #include "image/formats/image_reader.h"
+#include "isa/disassembly.h"
 #include "random_images.h"
 #include "temp_dir.h"
 

@@ -52,7 +52,7 @@ grep -q 'module blink' "$out/blink.v" || fail "blink.v does not define the modul
 grep -qx 'vorel2-asm 1.20' "$scratch/build.txt" || fail "vorel2::asm did not run"
 grep -qx 'vorel2 1.20' "$scratch/build.txt" || fail "vorel2::vorel2 did not run"
 grep -qx 'vorel2-image 1.20' "$scratch/build.txt" || fail "vorel2::image did not run"
-grep -qx 'vorel2-sim (vorel2) 1.20' "$scratch/build.txt" || fail "vorel2::sim did not run"
+grep -qx 'vorel2-sim 1.20' "$scratch/build.txt" || fail "vorel2::sim did not run"
 
 echo "== second build does nothing"
 new_marker "$scratch/mark1"

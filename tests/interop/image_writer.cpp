@@ -14,10 +14,11 @@
 #include <string>
 
 #include "assembler/fatal_error.h"
+#include "assembler/pass_sequence.h"
 #include "assembler/run_assembler.h"
-#include "model/run_state.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "model/run_state.h"
 
 namespace {
 

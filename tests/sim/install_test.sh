@@ -15,5 +15,5 @@ cmake --install "$build" --prefix "$prefix" > "$scratch/install.txt" 2>&1 ||
 for file in bin/vorel2 bin/vorel2-sim share/man/man1/vorel2-sim.1; do
   [[ -f $prefix/$file ]] || fail "$file was not installed"
 done
-[[ $("$prefix/bin/vorel2-sim" --version) == "vorel2-sim (vorel2) 1.20" ]] || fail "the installed vorel2-sim does not run"
+[[ $("$prefix/bin/vorel2-sim" --version) == "vorel2-sim 1.20" ]] || fail "the installed vorel2-sim does not run"
 echo "PASS"

@@ -806,7 +806,7 @@ TEST_F(SimRun, HelpAndVersionGoToStdoutWithStatus0) {
   EXPECT_EQ(help.err, "");
   RunResult version = run_sim({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "vorel2-sim (vorel2) 1.20\n");
+  EXPECT_EQ(version.out, "vorel2-sim 1.20\n");
 }
 
 TEST_F(SimRun, DoubleDashEndsTheOptions) {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 #include "sim/run_simulator.h"
 
 namespace vorel2::sim::testing {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "model/statement_errors.h"
 
 namespace vorel2 {
 namespace {

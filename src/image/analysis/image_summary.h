@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "isa/program_memory.h"
 #include "image/analysis/call_depth.h"
 #include "isa/disassembly.h"
 #include "isa/instruction_set.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "image/commands/commands.h"
-#include "tools/identifier_rules.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
-#include "image/commands/input_format.h"
-#include "image/commands/output_file.h"
+#include "tools/identifier_rules.h"
 #include "tools/template_search.h"
 
 namespace vorel2 {
@@ -59,7 +59,7 @@ std::string template_folder(const ParsedArguments& parsed, const std::string& in
 }  // namespace
 
 int convert_command(const std::vector<std::string>& arguments, ToolContext& context) {
-  ParsedArguments parsed = parse_arguments(
+  ParsedArguments parsed = parse_subcommand(
       arguments, {{"from", 0, true}, {"to", 0, true}, {"templates", 'T', true}, {"name", 0, true}});
   require_operands(parsed, 2, "convert IN OUT");
   const std::string& in = parsed.operands[0];

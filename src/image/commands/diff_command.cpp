@@ -2,11 +2,11 @@
 // status 0 for equal images, 1 when they differ (2 for trouble, set by
 // run_image_tool).
 #include "base/text.h"
+#include "image/analysis/word_text.h"
 #include "image/commands/commands.h"
+#include "image/commands/input_format.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
-#include "image/commands/input_format.h"
-#include "image/analysis/word_text.h"
 
 namespace vorel2 {
 namespace {
@@ -26,7 +26,7 @@ ProgramMemory read_side(const ParsedArguments& parsed, std::size_t which) {
 }  // namespace
 
 int diff_command(const std::vector<std::string>& arguments, ToolContext& context) {
-  ParsedArguments parsed = parse_arguments(arguments, {{"from", 0, true}});
+  ParsedArguments parsed = parse_subcommand(arguments, {{"from", 0, true}});
   require_operands(parsed, 2, "diff A B");
   ProgramMemory a = read_side(parsed, 0);
   ProgramMemory b = read_side(parsed, 1);

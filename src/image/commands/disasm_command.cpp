@@ -1,13 +1,13 @@
 // vorel2-image disasm IMAGE: a source that assembles back to IMAGE.
 #include "base/text.h"
+#include "image/analysis/word_text.h"
 #include "image/commands/commands.h"
-#include "isa/disassembly.h"
+#include "image/commands/input_format.h"
+#include "image/commands/output_file.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
-#include "image/commands/input_format.h"
 #include "image/formats/labels_file.h"
-#include "image/commands/output_file.h"
-#include "image/analysis/word_text.h"
+#include "isa/disassembly.h"
 
 namespace vorel2 {
 namespace {
@@ -28,7 +28,7 @@ namespace {
 
 int disasm_command(const std::vector<std::string>& arguments, ToolContext& context) {
   ParsedArguments parsed =
-      parse_arguments(arguments, {{"output", 'o', true}, {"labels", 0, true}, {"from", 0, true}});
+      parse_subcommand(arguments, {{"output", 'o', true}, {"labels", 0, true}, {"from", 0, true}});
   require_operands(parsed, 1, "disasm IMAGE");
   const std::string& path = parsed.operands[0];
   ProgramMemory memory = read_image_or_fail(path, chosen_format(parsed, "from", path));

@@ -2,6 +2,7 @@
 
 #include "image/formats/image_error.h"
 #include "tools/image_format.h"
+#include "tools/program_messages.h"
 
 namespace vorel2 {
 namespace {
@@ -40,7 +41,7 @@ int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
     return 0;
   }
   if (command == "--version") {
-    context.out.write_line("vorel2-image 1.20");
+    context.out.write_line(version_line(kProgram));
     return 0;
   }
   if (command == "convert") return convert_command(rest, context);
@@ -59,9 +60,11 @@ int run_image_tool(const std::vector<std::string>& arguments, ToolContext& conte
     context.out.flush();
     return status;
   } catch (const FatalError& error) {
-    errors += std::string(kProgram) + ": " +
-              (error.report.empty() ? os_error_text(error.code) : error.report) + "\n";
-    if (error.code == kUsageCode) errors += "Try 'vorel2-image --help' for more information.\n";
+    const std::string message = error.report.empty() ? os_error_text(error.code) : error.report;
+    if (error.code == kUsageCode)
+      errors += usage_error_text(kProgram, message);
+    else
+      errors += std::string(kProgram) + ": " + message + "\n";
     try {
       context.out.flush();
     } catch (const FatalError&) {

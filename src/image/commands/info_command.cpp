@@ -1,10 +1,10 @@
 // vorel2-image info IMAGE [--json]: what the program needs of the core.
 #include "base/text.h"
-#include "image/commands/commands.h"
-#include "image/formats/image_reader.h"
 #include "image/analysis/image_summary.h"
-#include "image/commands/input_format.h"
 #include "image/analysis/word_text.h"
+#include "image/commands/commands.h"
+#include "image/commands/input_format.h"
+#include "image/formats/image_reader.h"
 
 namespace vorel2 {
 namespace {
@@ -81,7 +81,7 @@ void write_json_report(const ImageSummary& s, TextWriter& out) {
 }  // namespace
 
 int info_command(const std::vector<std::string>& arguments, ToolContext& context) {
-  ParsedArguments parsed = parse_arguments(arguments, {{"json", 0, false}, {"from", 0, true}});
+  ParsedArguments parsed = parse_subcommand(arguments, {{"json", 0, false}, {"from", 0, true}});
   require_operands(parsed, 1, "info IMAGE");
   const std::string& path = parsed.operands[0];
   ImageSummary summary = summarize(read_image_or_fail(path, chosen_format(parsed, "from", path)));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "image/commands/command_line.h"
+#include "image/commands/subcommand_arguments.h"
 #include "tools/image_format.h"
 
 namespace vorel2 {

@@ -2,8 +2,8 @@
 // FatalError of image_error.h at its first fault, and gives all 1024 words.
 #pragma once
 
-#include "isa/program_memory.h"
 #include "image/formats/input_bytes.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "base/text_file.h"
+#include "tools/program_messages.h"
+#include "tools/text_quoting.h"
 
 namespace vorel2 {
 
@@ -19,18 +21,8 @@ inline constexpr FatalCode kUsageCode = FatalCode::kIllegalFunctionCall;
 inline constexpr int kBadInputStatus = 1;
 inline constexpr int kUsageStatus = 2;
 
-/// "FILE:LINE: what", or "FILE: what" for line 0 (a fault of the whole file).
-std::string file_message(std::string_view file, long line, std::string_view what);
-
 /// Throws FatalError{kBadInputCode, file_message(...)}.
 [[noreturn]] void fail_input(std::string_view file, long line, std::string_view what);
-
-/// A piece of input fit for a message: at most 40 characters, with every
-/// byte that is no printable ASCII character written as \xNN.
-std::string shown(std::string_view text);
-
-/// shown(text) between single quotes.
-std::string quoted(std::string_view text);
 
 /// The text of a fatal condition of the file layer, by its code, for
 /// "vorel2-image: FILE: text".

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "tools/format_writers.h"
 #include "image/formats/image_error.h"
+#include "tools/format_writers.h"
 #include "writers/pass10_matlab_file.h"
 #include "writers/pass11_memory_dumps.h"
 #include "writers/pass7_coefficient_file.h"

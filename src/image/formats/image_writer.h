@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "isa/program_memory.h"
 #include "base/text_file.h"
+#include "isa/program_memory.h"
 #include "tools/image_format.h"
 
 namespace vorel2 {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "isa/program_memory.h"
 #include "image/formats/image_builder.h"
 #include "image/formats/input_bytes.h"
+#include "isa/program_memory.h"
 
 namespace vorel2 {
 

@@ -1,2 +1,3 @@
 #include "high/b.h"
+
 #include "low/a.h"

@@ -1,0 +1,342 @@
+#include "assembler/pass_sequence.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "assembler/fatal_error.h"
+#include "listing/pass6_assembler_log.h"
+#include "model/constant_table.h"
+#include "model/label_table.h"
+#include "os/os.h"
+#include "source/pass1_read_source.h"
+#include "source/pass2_check_statements.h"
+#include "symbols/pass3_assign_addresses.h"
+#include "symbols/pass4_resolve_operands.h"
+#include "writers/pass10_matlab_file.h"
+#include "writers/pass11_memory_dumps.h"
+#include "writers/pass7_coefficient_file.h"
+#include "writers/pass8_9_hdl_definitions.h"
+
+namespace vorel2 {
+namespace {
+
+InputFile open_source(const RunPlan& plan) {
+  if (plan.source_text != nullptr) return InputFile::from_text(*plan.source_text);
+  return InputFile::open_for_reading(plan.source_path);
+}
+
+void remove_old_files(RunState& run, const RunPlan& plan) {
+  refuse_outputs_that_are_inputs(plan.old_files, plan.inputs);
+  run.file_stage = FileStage::kCleanup;
+  for (const std::string& name : plan.old_files) {
+    try {
+      os::delete_file(name);
+    } catch (FatalError& error) {
+      if (error.file.empty()) error.file = name;
+      throw;
+    }
+  }
+}
+
+// vorel2's way: every pass reads the PassFile of the pass before it.
+bool run_passes_through_files(RunState& run, const RunPlan& plan, InputFile& source) {
+  const PassFilePaths& files = plan.pass_files;
+  read_source(run, source, files.pass1);
+  check_statements(run, files.pass1, files.pass2, files.constants);
+  if (run.error_found) return false;
+  assign_addresses(run, files.pass2, files.pass3, files.labels);
+  if (run.error_found) return false;
+  resolve_operands(run, files.pass3, files.pass4);
+  if (run.error_found) return false;
+  if (run.observer != nullptr) run.observer->checks_passed();
+  write_reformatted_source(run, files);
+  write_assembler_log(run, files.pass5);
+  return true;
+}
+
+// The fields of pass 1's statement as the next pass reads them: a PassFile
+// drops the NUL bytes of a line when it is read back, so they are dropped
+// here too.
+void take_without_nul(std::string& to, std::string_view from) {
+  to.assign(from);
+  if (to.find('\0') != std::string::npos)
+    to.erase(std::remove(to.begin(), to.end(), '\0'), to.end());
+}
+
+// The statement from its mnemonic to the end of its last operand, as written.
+std::string statement_as_written(std::string_view line, const StatementColumns& c) {
+  if (c.instruction.column == 0) return "";
+  const WordPlace& last = c.operand2.column != 0   ? c.operand2
+                          : c.operand1.column != 0 ? c.operand1
+                                                   : c.instruction;
+  std::size_t from = static_cast<std::size_t>(c.instruction.column - 1);
+  std::size_t to = static_cast<std::size_t>(last.column - 1 + last.width);
+  return std::string(line.substr(from, to - from));
+}
+
+// The passes in memory. The stages are the passes 1 to 4, pass 5's display
+// texts (5) and the reformatted source with the log (6). A sweep reads the
+// source once and runs stages 1 to `last` on each statement in turn; those
+// from `first_live` on run as themselves, the ones before them replay.
+class MemoryPasses {
+ public:
+  MemoryPasses(RunState& run, const RunPlan& plan, InputFile& source)
+      : run_(run), plan_(plan), first_source_(&source) {}
+
+  bool run() {
+    if (plan_.console_in_pass_order || plan_.write_pass_files) {
+      for (int stage = 1; stage <= 4; ++stage) {
+        sweep(stage, stage);
+        if (errors_[stage]) return false;
+      }
+      sweep(5, 5);
+      if (run_.observer != nullptr) run_.observer->checks_passed();
+      sweep(6, 6);
+      return true;
+    }
+    // Pass 3 can share the first sweep, its reports held back, since what
+    // it reports matters only when pass 2 reports nothing.
+    sweep(1, 3, 3);
+    if (errors_[2]) return false;
+    if (errors_[3]) {
+      sweep(3, 3);
+      return false;
+    }
+    sweep(4, 5);
+    if (errors_[4]) return false;
+    if (run_.observer != nullptr) run_.observer->checks_passed();
+    sweep(6, 6);
+    return true;
+  }
+
+ private:
+  static constexpr int kStages = 6;
+
+  void enter(int stage) {
+    run_.pass = stage;
+    run_.replay = stage < first_live_;
+    run_.muted = stage == muted_;
+    run_.echo = !run_.replay && plan_.console_in_pass_order;
+  }
+
+  void open_pass_file(int stage, const std::string& path) {
+    if (!plan_.write_pass_files || stage < first_live_ || stage > last_) return;
+    files_[static_cast<std::size_t>(stage)].emplace(TextWriter::open_for_writing(path));
+  }
+
+  void begin(int stage) {
+    enter(stage);
+    switch (stage) {
+      case 1: begin_read_source(run_); break;
+      case 2: begin_check_statements(run_); break;
+      case 3: begin_assign_addresses(run_); break;
+      case 4: begin_resolve_operands(run_); break;
+      case 5:
+        begin_reformat_source(run_);
+        if (!run_.replay) formatted_width_ = 0;
+        break;
+      case 6:
+        begin_assembler_log(run_);
+        if (!run_.names.fmt_name.empty())
+          fmt_.emplace(TextWriter::open_for_writing(run_.names.fmt_name));
+        if (!run_.names.log_name.empty()) {
+          log_.emplace(TextWriter::open_for_writing(run_.names.log_name));
+          write_log_header(run_, *log_);
+        }
+        break;
+    }
+  }
+
+  void sweep(int first_live, int last, int muted = 0) {
+    first_live_ = first_live;
+    last_ = last;
+    muted_ = muted;
+    ended_.fill(false);
+    InputFile source = first_source_ != nullptr ? std::move(*first_source_) : open_source(plan_);
+    first_source_ = nullptr;
+    const PassFilePaths& files = plan_.pass_files;
+    for (int stage = 1; stage <= last; ++stage) begin(stage);
+    open_pass_file(1, files.pass1);
+    open_pass_file(2, files.pass2);
+    open_pass_file(3, files.pass3);
+    open_pass_file(4, files.pass4);
+    open_pass_file(5, files.pass5);
+
+    SourceStatements statements(source);
+    std::string_view line;
+    int number = 0;
+    bool any = false;
+    while (statements.next(line, number)) {
+      any = true;
+      run_.place = SourcePlace{number, {}};
+      run_.source_line = line;
+      take_statement(line);
+    }
+    source.close();
+    if (!any && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
+    end();
+  }
+
+  void take_statement(std::string_view line) {
+    enter(1);
+    StatementView cut = read_statement(run_, line);
+    run_.place.columns = columns_of(cut, line);
+    if (files_[1]) write_record(*files_[1], cut, PassLayout::kPass1);
+    if (last_ == 1) return;
+    StatementRecord& s = record_;
+    for (std::string* field :
+         {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
+      field->clear();
+    }
+    take_without_nul(s.label, cut.label);
+    take_without_nul(s.instruction, cut.instruction);
+    take_without_nul(s.operand1, cut.operand1);
+    take_without_nul(s.operand2, cut.operand2);
+    std::string_view comment = cut.comment;
+    if (comment.find('\0') != std::string_view::npos) {
+      take_without_nul(comment_, comment);
+      comment = comment_;
+    }
+    if (!check(2, [&] { check_statement(run_, s, comment); })) return;
+    if (files_[2]) write_record(*files_[2], checked_view(s, comment), PassLayout::kPass2);
+    if (last_ == 2 || ended_[3]) return;
+    bool placed = true;
+    check(3, [&] { placed = assign_address(run_, s, comment); });
+    if (!placed) {
+      ended_[3] = true;
+      return;
+    }
+    if (files_[3]) write_record(*files_[3], checked_view(s, comment), PassLayout::kPass3);
+    if (last_ == 3 || ended_[4]) return;
+    check(4, [&] { resolve_statement_operands(run_, s, comment); });
+    if (!run_.replay) tell_resolved(s, comment);
+    if (files_[4]) write_record(*files_[4], checked_view(s, comment), PassLayout::kPass4);
+    if (last_ == 4) return;
+    StatementView view = checked_view(s, comment);
+    enter(5);
+    take_display_texts(run_, view, texts_, formatted_width_);
+    if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
+    if (last_ == 5) return;
+    enter(6);
+    if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
+    std::string code = log_statement(run_, log_ ? &*log_ : nullptr, view);
+    if (!code.empty() && run_.map != nullptr) {
+      run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
+                                     std::string(view.label),
+                                     statement_as_written(line, run_.place.columns)});
+    }
+  }
+
+  // Runs a checking stage on the statement with error_found telling about
+  // this statement alone; false when the stage has ended before it.
+  template <typename Check>
+  bool check(int stage, Check&& run_check) {
+    if (ended_[stage]) return false;
+    enter(stage);
+    run_.error_found = false;
+    run_check();
+    if (run_.error_found) {
+      errors_[stage] = true;
+      if (!plan_.go_on_after_errors) ended_[stage] = true;
+    }
+    run_.error_found = errors_[2] || errors_[3] || errors_[4];
+    return true;
+  }
+
+  void tell_resolved(const StatementRecord& s, std::string_view comment) {
+    if (run_.observer == nullptr) return;
+    CheckedStatement checked{run_.place,  s.address,      s.label,       s.instruction,
+                             s.operand1,  s.operand2,     comment,       s.op1_value,
+                             s.op2_value, run_.resolved1, run_.resolved2};
+    run_.observer->statement_resolved(checked);
+  }
+
+  void end() {
+    for (std::optional<TextWriter>& file : files_) {
+      if (file) file->close();
+      file.reset();
+    }
+    if (plan_.write_pass_files) {
+      if (first_live_ <= 2 && last_ >= 2)
+        write_constant_listing(run_.constants, plan_.pass_files.constants);
+      if (first_live_ <= 3 && last_ >= 3) write_label_listing(run_.labels, plan_.pass_files.labels);
+    }
+    if (fmt_) fmt_->close();
+    if (log_) log_->close();
+    fmt_.reset();
+    log_.reset();
+    run_.replay = false;
+    run_.muted = false;
+    run_.echo = true;
+  }
+
+  RunState& run_;
+  const RunPlan& plan_;
+  InputFile* first_source_;
+  int first_live_ = 1;
+  int last_ = 1;
+  int muted_ = 0;
+  std::array<bool, kStages + 1> errors_{};
+  std::array<bool, kStages + 1> ended_{};
+  std::array<std::optional<TextWriter>, kStages> files_;
+  std::optional<TextWriter> fmt_, log_;
+  StatementRecord record_;
+  std::string comment_;
+  DisplayTexts texts_;
+  int formatted_width_ = 0;
+};
+
+}  // namespace
+
+bool run_passes(RunState& run, const RunPlan& plan) {
+  run.file_stage = FileStage::kSource;
+  InputFile source = open_source(plan);
+  remove_old_files(run, plan);
+  bool passed = plan.read_pass_files ? run_passes_through_files(run, plan, source)
+                                     : MemoryPasses(run, plan, source).run();
+  if (!passed) return false;
+  write_memory_definitions(run);
+  return true;
+}
+
+// On a case-insensitive file system, or through a hard link, an output name
+// can be the source or a template itself; removing it would destroy the
+// user's file, so such a run is refused before anything is removed.
+void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
+                                    const std::vector<std::string>& inputs) {
+  // Each name is looked up once, not once for every pair.
+  std::vector<std::optional<os::FileId>> input_ids;
+  for (const std::string& input : inputs) input_ids.push_back(os::file_id(input));
+  for (const std::string& output : outputs) {
+    std::optional<os::FileId> output_id = os::file_id(output);
+    if (!output_id) continue;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      if (output_id != input_ids[i]) continue;
+      const std::string& input = inputs[i];
+      throw FatalError{.code = FatalCode::kInternalError,
+                       .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
+                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                           "        template. Please give the DVL file another name.\n",
+                       .file = output};
+    }
+  }
+}
+
+void write_memory_definitions(RunState& run) {
+  const OutputNames& names = run.names;
+  if (!names.coe_name.empty()) {
+    run.file_stage = FileStage::kCoefficientTemplate;
+    write_coefficient_file(run);
+  }
+  if (!names.vhd_name.empty()) {
+    run.file_stage = FileStage::kVhdlTemplate;
+    write_vhdl_definition(run);
+  }
+  run.file_stage = FileStage::kVerilogTemplate;
+  if (!names.v_name.empty()) write_verilog_definition(run);
+  if (!names.m_name.empty()) write_matlab_file(run);
+  if (!names.hex_name.empty() || !names.dec_name.empty()) write_memory_dumps(run);
+}
+
+}  // namespace vorel2
