@@ -5,7 +5,8 @@
 #   fuzz/run.sh SECONDS [WORKERS]
 #
 # SECONDS is the time per target (-max_total_time), WORKERS the number of
-# parallel fuzzing processes per target (default 1). The seed corpora under
+# parallel fuzzing processes per target (default 1). VOREL2_FUZZ_TARGETS
+# names the targets to run (default: all). The seed corpora under
 # fuzz/corpus/<target>/ are filled at run time from the golden cases, the
 # examples and the shipped templates. Fails when a target crashes, leaks,
 # times out or breaks one of its checks; the inputs are then in
@@ -43,6 +44,9 @@ shopt -s nullglob
 seed fuzz_source "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/*/in/ROM_form.v "$root"/tests/golden/*/*/in/ROM_form.vhd
+seed fuzz_stimulus "$root"/tests/sim/examples/*/stimulus.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt \
+  "$root"/tests/sim/dap/*.txt
+seed fuzz_expect "$root"/tests/sim/examples/*/expected*.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
 # it as that format.
@@ -56,10 +60,12 @@ done
 # The largest valid program reaches every pass and every instruction form.
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
-declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768)
+declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
+  [fuzz_stimulus]=sim_text.dict [fuzz_expect]=sim_text.dict)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768
+  [fuzz_stimulus]=16384 [fuzz_expect]=16384)
 failed=0
-for target in fuzz_source fuzz_template fuzz_image; do
+for target in ${VOREL2_FUZZ_TARGETS:-fuzz_source fuzz_template fuzz_image fuzz_stimulus fuzz_expect}; do
   artifacts=$build/artifacts/$target
   logs=$build/logs/$target
   rm -rf "$logs"

@@ -243,7 +243,7 @@ class Session {
       }
     }
     debugger_ = std::make_unique<Debugger>(
-        *program_, info_, stimulus_, static_cast<std::size_t>(stack), cycles,
+        *program_, stimulus_, static_cast<std::size_t>(stack), cycles,
         [this](std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
           EventText text;
           std::string line(format_event(text, cycle, port, value));

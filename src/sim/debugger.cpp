@@ -142,11 +142,10 @@ class Debugger::Sink final : public OutputPort {
   Debugger& d_;
 };
 
-Debugger::Debugger(const Program& program, const DebugInfo& info, const Stimulus& stimulus,
-                   std::size_t stack_depth, std::uint64_t cycles,
+Debugger::Debugger(const Program& program, const Stimulus& stimulus, std::size_t stack_depth,
+                   std::uint64_t cycles,
                    std::function<void(std::uint64_t, std::uint8_t, std::uint8_t)> on_output)
     : program_(program),
-      info_(info),
       cycles_(cycles),
       core_(program, stack_depth),
       on_output_(std::move(on_output)),

@@ -78,8 +78,8 @@ enum class StopReason : std::uint8_t {
 class Debugger {
  public:
   /// `on_output` receives each output event the first time the run makes it.
-  Debugger(const Program& program, const DebugInfo& info, const Stimulus& stimulus,
-           std::size_t stack_depth, std::uint64_t cycles,
+  Debugger(const Program& program, const Stimulus& stimulus, std::size_t stack_depth,
+           std::uint64_t cycles,
            std::function<void(std::uint64_t, std::uint8_t, std::uint8_t)> on_output);
 
   CoreState& state() { return core_.state(); }
@@ -133,7 +133,6 @@ class Debugger {
   void rebuild_table();
 
   const Program& program_;
-  const DebugInfo& info_;
   std::uint64_t cycles_;
   Core core_;
   std::function<void(std::uint64_t, std::uint8_t, std::uint8_t)> on_output_;
@@ -149,7 +148,6 @@ class Debugger {
   std::deque<Checkpoint> checkpoints_;
   /// Events of cycles before this were sent already.
   std::uint64_t sent_until_ = 0;
-  bool replaying_ = false;
   bool faulted_ = false;
   // The last output event of the run, for a data breakpoint on a port.
   std::uint64_t last_output_cycle_ = UINT64_MAX;
