@@ -368,6 +368,35 @@ const scenarios = {
     await finish(c);
   },
 
+  // The history reaches over a million instructions back: checkpoints every
+  // 65536 instructions, twenty kept. At round 600000 (instruction 2,400,000)
+  // the oldest is at instruction 17 * 65536 = 1,114,112, round 278528.
+  async history() {
+    const c = start();
+    const source = { path: path.join(work, 'counter.dvl') };
+    await launch(c, { program: 'counter.dvl', stopOnEntry: true, cycles: 1e8 }, async () => {
+      await c.request('setBreakpoints', { source, breakpoints: [{ line: 2, hitCondition: '==600000' }] });
+    });
+    await stopped(c);
+    assert.strictEqual((await step(c, 'continue')).reason, 'breakpoint');
+    assert.deepStrictEqual([await evaluate(c, 's02'), await evaluate(c, 's01'), await evaluate(c, 's00')], ['09', '27', 'C0']);
+    await c.request('setBreakpoints', { source, breakpoints: [] });
+    assert.strictEqual((await step(c, 'reverseContinue')).reason, 'step');
+    assert.deepStrictEqual(await where(c), [['loop', 2, '0x000']]);
+    assert.deepStrictEqual([await evaluate(c, 's02'), await evaluate(c, 's01'), await evaluate(c, 's00')], ['04', '40', '00']);
+    // No further back than that.
+    await step(c, 'stepBack');
+    assert.strictEqual(await evaluate(c, 's01'), '40');
+    // A breakpoint in the history: the last round before the present that has s00 == 10.
+    await step(c, 'stepIn');
+    await c.request('setBreakpoints', { source, breakpoints: [{ line: 5, condition: 's00 == 10' }] });
+    for (let k = 0; k < 3; ++k) await step(c, 'continue');
+    assert.deepStrictEqual([await evaluate(c, 's01'), await evaluate(c, 's00')], ['42', '10']);
+    assert.strictEqual((await step(c, 'reverseContinue')).reason, 'breakpoint');
+    assert.deepStrictEqual([await evaluate(c, 's01'), await evaluate(c, 's00')], ['41', '10']);
+    await finish(c);
+  },
+
   // pause stops a long run; terminate ends it.
   async pause() {
     const c = start();
