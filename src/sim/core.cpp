@@ -95,19 +95,6 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
     s.interrupt_line = irq;
   };
   [[maybe_unused]] const std::uint8_t* const stops = kDebug ? stops_->data() : nullptr;
-  // An OUTPUT whose event asks for a stop ends as every instruction does.
-  auto stop_after = [&](std::uint32_t next) {
-    if constexpr (kDebug) last_address_ = static_cast<std::uint16_t>(pc);
-    pc = next;
-    cycle += kCyclesPerInstruction;
-    sync();
-    if constexpr (kObserved) observer->after(s);
-    if constexpr (kDebug) {
-      returned_to_depth_ = false;
-      if ((stops[last_address_] & kStopAfter) != 0) return Stop::kAfter;
-    }
-    return Stop::kHorizon;
-  };
   auto fault = [&](FaultKind kind, bool interrupt) {
     sync();
     fault_ = Fault{kind, cycle, static_cast<std::uint16_t>(pc), interrupt, program_.word(pc)};
@@ -177,11 +164,12 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
 
       case OpKind::kInputK: x = inputs[k]; break;
       case OpKind::kInputR: x = inputs[r[k]]; break;
+      // An event that asks for a stop ends the run after this instruction.
       case OpKind::kOutputK:
-        if (port.output(cycle, k, x)) return stop_after(next);
+        if (port.output(cycle, k, x)) horizon = 0;
         break;
       case OpKind::kOutputR:
-        if (port.output(cycle, r[k], x)) return stop_after(next);
+        if (port.output(cycle, r[k], x)) horizon = 0;
         break;
 
       case OpKind::kJumpZ:

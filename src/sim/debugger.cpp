@@ -13,6 +13,7 @@ constexpr std::uint64_t kCheckpointCycles = 65536 * kCyclesPerInstruction;
 constexpr std::size_t kCheckpoints = 20;
 // A long run looks for a pause request this often (about every 10 ms).
 constexpr std::uint64_t kSliceCycles = (1u << 20) * kCyclesPerInstruction;
+constexpr std::uint64_t kEventsPerCheck = 256;
 // Stands for a pause among the core's stops: a debugger's run has no --until.
 constexpr Stop kPaused = Stop::kUntil;
 
@@ -131,11 +132,15 @@ class Debugger::Sink final : public OutputPort {
     d_.last_output_cycle_ = cycle;
     d_.last_output_port_ = port;
     // A replay after a step back makes the events again: each goes out once.
+    bool pause_check = false;
     if (cycle >= d_.sent_until_) {
       d_.sent_until_ = cycle + 1;
       d_.on_output_(cycle, port, value);
+      // A run that sends many events looks for a pause request between them
+      // too, for a slow pipe makes a slice of the run long.
+      pause_check = ++d_.sent_since_check_ >= kEventsPerCheck;
     }
-    return d_.player_.answer_output(cycle, port, value);
+    return d_.player_.answer_output(cycle, port, value) || pause_check;
   }
 
  private:
@@ -221,7 +226,8 @@ Stop Debugger::advance(std::uint64_t target, bool stops, bool resume,
     const std::uint64_t cycle = state().cycle;
     if (cycle % kCheckpointCycles == 0) checkpoint();
     if (cycle >= target) return Stop::kHorizon;
-    if (pausable && cycle >= pause_at) {
+    if (pausable && (cycle >= pause_at || sent_since_check_ >= kEventsPerCheck)) {
+      sent_since_check_ = 0;
       if (pause_check_ && pause_check_()) return kPaused;
       pause_at = cycle + kSliceCycles;
     }

@@ -148,6 +148,7 @@ class Debugger {
   std::deque<Checkpoint> checkpoints_;
   /// Events of cycles before this were sent already.
   std::uint64_t sent_until_ = 0;
+  std::uint64_t sent_since_check_ = 0;
   bool faulted_ = false;
   // The last output event of the run, for a data breakpoint on a port.
   std::uint64_t last_output_cycle_ = UINT64_MAX;
