@@ -22,11 +22,18 @@
 #   OUTPUT_DIR  where the outputs go; default ${CMAKE_CURRENT_BINARY_DIR}/vorel2.
 #               Any number of programs can share a folder: vorel2-asm keeps its
 #               pass files in a private temporary folder.
-#   FORMATS     the outputs to write, of hex dec coe vhd v m fmt log; default
-#               all. Without coe, vhd and v no template is needed.
+#   FORMATS     the outputs to write, of hex dec coe vhd v m fmt log (the
+#               default: these eight) and mif mem memb ihex bin h (written as
+#               vorel2-image convert writes them). Without coe, vhd and v no
+#               template is needed.
 #   OPTIONS     more arguments for vorel2-asm, such as -Wno-unused-label.
 #
 # The command is "vorel2-asm -q -o <OUTPUT_DIR> -T <TEMPLATES> ... <SOURCE>".
+# The name must suit the formats (an HDL name for vhd and v, a MATLAB function
+# name for m, a C identifier for h); when vorel2-asm already exists at
+# configure time (the installed package), the function asks it with
+# --check-name and stops with its message, so a name that cannot work fails
+# the configure step rather than the build.
 # Its diagnostics (FILE:LINE:COLUMN: error: ...) go to the build log, and a
 # faulty program fails the build. The outputs <OUTPUT_DIR>/<NAME>.<format>
 # are declared, so other targets can depend on them, and they are made again
@@ -65,6 +72,7 @@ include_guard(GLOBAL)
 set(VOREL2_TEMPLATE_DIR "" CACHE PATH
     "Folder with ROM_form.coe, ROM_form.vhd and ROM_form.v used by vorel2_assemble()")
 set(_VOREL2_FORMATS hex dec coe vhd v m fmt log)
+set(_VOREL2_IMAGE_FORMATS mif mem memb ihex bin h)
 
 # Sets out_exe to the vorel2-asm to run and out_dep to what the custom command
 # must depend on for it (the file or the target).
@@ -115,6 +123,34 @@ function(_vorel2_default_templates out)
   endif()
 endfunction()
 
+# Asks vorel2-asm whether the program's name suits the formats, when it is a
+# file already (not a target of this build), and stops with its message.
+function(_vorel2_check_name exe_dep format_list source)
+  if(TARGET ${exe_dep})
+    get_target_property(imported ${exe_dep} IMPORTED)
+    if(NOT imported)
+      return()
+    endif()
+    get_target_property(exe ${exe_dep} LOCATION)
+  else()
+    set(exe "${exe_dep}")
+  endif()
+  if(NOT EXISTS "${exe}")
+    return()
+  endif()
+  execute_process(COMMAND "${exe}" --check-name --formats "${format_list}" ${ARGN} "${source}"
+                  RESULT_VARIABLE status ERROR_VARIABLE said OUTPUT_QUIET)
+  if(status EQUAL 0)
+    return()
+  endif()
+  # The first line without the file (a run's diagnostic) or the program's
+  # name (a usage error): what is wrong with the name.
+  string(REGEX REPLACE "\n.*" "" said "${said}")
+  string(REGEX REPLACE "^.*: error: " "" said "${said}")
+  string(REGEX REPLACE "^vorel2-asm: " "" said "${said}")
+  message(FATAL_ERROR "vorel2_assemble: ${said}; give another with NAME")
+endfunction()
+
 function(vorel2_assemble)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;SOURCE;NAME;TEMPLATES;OUTPUT_DIR" "FORMATS;OPTIONS")
   if(arg_UNPARSED_ARGUMENTS)
@@ -136,13 +172,21 @@ function(vorel2_assemble)
     set(formats ${_VOREL2_FORMATS})
   endif()
   foreach(format IN LISTS formats)
-    if(NOT format IN_LIST _VOREL2_FORMATS)
-      message(FATAL_ERROR "vorel2_assemble: unknown format '${format}' (choose from ${_VOREL2_FORMATS})")
+    if(NOT format IN_LIST _VOREL2_FORMATS AND NOT format IN_LIST _VOREL2_IMAGE_FORMATS)
+      message(FATAL_ERROR "vorel2_assemble: unknown format '${format}' (choose from "
+                          "${_VOREL2_FORMATS} ${_VOREL2_IMAGE_FORMATS})")
     endif()
   endforeach()
   list(JOIN formats "," format_list)
 
   _vorel2_find_asm(exe exe_dep)
+  # NAME is passed on only when given, so that vorel2-asm names the program
+  # as it would on its own, and says the same of a name that cannot work.
+  set(name_args "")
+  if(arg_NAME)
+    set(name_args --name "${arg_NAME}")
+  endif()
+  _vorel2_check_name("${exe_dep}" "${format_list}" "${source}" ${name_args})
 
   set(template_args "")
   set(template_files "")
@@ -192,7 +236,7 @@ function(vorel2_assemble)
 
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND "${exe}" -q -o "${dir}" ${template_args} --name "${name}" --formats "${format_list}"
+    COMMAND "${exe}" -q -o "${dir}" ${template_args} ${name_args} --formats "${format_list}"
             ${arg_OPTIONS} "${source}"
     DEPENDS "${source}" ${template_files} ${exe_dep}
     COMMENT "Assembling ${source_file} with vorel2-asm into ${dir}"

@@ -1,15 +1,23 @@
-# nlohmann/json, header-only, as Debian's nlohmann-json3-dev installs it, for
-# the protocol servers. A cross build finds no host headers through its
-# toolchain's search root, so the headers are copied into the build folder
-# and used from there on every platform. Defines vorel2::json.
-find_path(VOREL2_JSON_INCLUDE_DIR nlohmann/json.hpp PATHS /usr/include /usr/local/include
-          NO_CMAKE_FIND_ROOT_PATH)
-if(NOT VOREL2_JSON_INCLUDE_DIR)
-  message(FATAL_ERROR "nlohmann/json.hpp not found: install Debian's nlohmann-json3-dev "
-                      "(scripts/install-test-deps.sh)")
-endif()
-set(vorel2_json_copy ${CMAKE_BINARY_DIR}/json-include)
-file(COPY ${VOREL2_JSON_INCLUDE_DIR}/nlohmann DESTINATION ${vorel2_json_copy})
+# nlohmann/json, header-only, from the distribution's package (Debian's
+# nlohmann-json3-dev), as the target vorel2_json. A native build takes the
+# package's CMake configuration. A cross build cannot put the host's
+# /usr/include on its include path (the host's C library headers would win
+# over MinGW's), so it copies the nlohmann/ folder alone into the build
+# folder and includes that.
 add_library(vorel2_json INTERFACE)
-target_include_directories(vorel2_json SYSTEM INTERFACE $<BUILD_INTERFACE:${vorel2_json_copy}>)
-add_library(vorel2::json ALIAS vorel2_json)
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(nlohmann_json 3 CONFIG QUIET)
+endif()
+if(nlohmann_json_FOUND)
+  target_link_libraries(vorel2_json INTERFACE nlohmann_json::nlohmann_json)
+else()
+  find_path(VOREL2_JSON_INCLUDE_DIR nlohmann/json.hpp PATHS /usr/include /usr/local/include
+            NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+  if(NOT VOREL2_JSON_INCLUDE_DIR)
+    message(FATAL_ERROR "nlohmann/json.hpp not found: install nlohmann-json3-dev "
+                        "(scripts/install-test-deps.sh)")
+  endif()
+  set(vorel2_json_copy ${PROJECT_BINARY_DIR}/third-party/include)
+  file(COPY ${VOREL2_JSON_INCLUDE_DIR}/nlohmann DESTINATION ${vorel2_json_copy})
+  target_include_directories(vorel2_json SYSTEM INTERFACE ${vorel2_json_copy})
+endif()

@@ -28,14 +28,16 @@ install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATA
 install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/examples
         FILES_MATCHING PATTERN "*.dvl")
+# The four programs' man pages, also in the Windows archive, where a man
+# reader of the user's (or a viewer of the text) finds them.
+install(FILES docs/vorel2.1 docs/vorel2-asm.1 docs/vorel2-image.1 docs/vorel2-sim.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(WIN32)
-  # A Windows user unpacks the archive and reads these first; there is no
-  # man page reader to install for.
+  # A Windows user unpacks the archive and reads these first.
   install(FILES README.md LICENSE DESTINATION .)
 else()
   # Readers and packagers look for the documents, with the examples the
   # README describes, in the documentation folder.
   install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES_MATCHING PATTERN "*.dvl")
-  install(FILES docs/vorel2.1 docs/vorel2-asm.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

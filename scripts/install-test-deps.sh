@@ -3,7 +3,8 @@
 # compilers and build tools, groff for the manual page, GNU time for the
 # memory checks, libFuzzer (clang's runtime),
 # GoogleTest for the unit tests (built, and as sources for the Windows
-# build), the HDL and numeric tools that the interop tests drive (Icarus
+# build), nlohmann/json for the language server (header-only, also taken
+# by the Windows build), the HDL and numeric tools that the interop tests drive (Icarus
 # Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images
 # of vorel2-image), GTKWave (whose vcd2fst and fst2vcd read the simulator's
 # dumps), the MinGW-w64 cross

@@ -101,7 +101,9 @@ unpacked=$build/zip-check
 rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 top=$unpacked/vorel2-$version-windows-x86_64
-for file in bin/vorel2.exe README.md share/vorel2/templates/ROM_form.coe \
+for file in bin/vorel2.exe bin/vorel2-asm.exe bin/vorel2-image.exe bin/vorel2-sim.exe \
+            share/man/man1/vorel2.1 share/man/man1/vorel2-asm.1 share/man/man1/vorel2-image.1 \
+            share/man/man1/vorel2-sim.1 README.md share/vorel2/templates/ROM_form.coe \
             share/vorel2/templates/ROM_form.vhd share/vorel2/templates/ROM_form.v \
             share/vorel2/examples/blink.dvl share/vorel2/Vorel2.cmake; do
   [[ -f $top/$file ]] || fail "$file is not in the zip"

@@ -1,20 +1,21 @@
 #include "asm/assembly.h"
 
-#include <filesystem>
 #include <new>
 #include <stdexcept>
 
+#include "asm/pending_outputs.h"
+#include "asm/program_map.h"
 #include "asm/program_survey.h"
 #include "assembler/source_assembly.h"
+#include "os/paths.h"
+#include "tools/format_writers.h"
 
 namespace vorel2 {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string in_folder(const std::string& folder, const std::string& name) {
   if (folder.empty() || folder == ".") return name;
-  return (fs::path(folder) / name).string();
+  return os::path_join(folder, name);
 }
 
 // A report that the run composed itself: its first line without the
@@ -80,18 +81,28 @@ std::string reason_of(FatalCode code) {
   return "fatal condition " + std::to_string(code_number(code));
 }
 
-// Statement errors as diagnostics; warnings from the resolved statements.
+// Statement errors as diagnostics; warnings from the resolved statements,
+// those that count as errors as errors, which fail the run before any output
+// is written.
 class DiagnosticsObserver : public RunObserver {
  public:
   DiagnosticsObserver(const AssembleOptions& options)
-      : options_(options), survey_(options.warnings) {}
+      : options_(options), survey_(options.warnings, options.stack_depth) {}
 
   void statement_error(const StatementError& error) override { emit(diagnostic_of(error)); }
   void statement_resolved(const CheckedStatement& statement) override { survey_.take(statement); }
   void checks_passed() override {
     summary_ = survey_.finish();
-    for (const Diagnostic& warning : summary_.warnings) emit(warning);
+    for (Diagnostic warning : summary_.warnings) {
+      if (options_.warning_errors.contains(warning.warning)) {
+        warning.severity = Severity::error;
+        warning.warning_as_error = true;
+        accepted_ = false;
+      }
+      emit(warning);
+    }
   }
+  bool program_accepted() override { return accepted_; }
 
   const ProgramSurvey& summary() const { return summary_; }
 
@@ -103,17 +114,19 @@ class DiagnosticsObserver : public RunObserver {
   const AssembleOptions& options_;
   ProgramAnalysis survey_;
   ProgramSurvey summary_;
+  // No warning that counts as an error.
+  bool accepted_ = true;
 };
 
 // One vorel2-asm run of the passes on one source.
-class AsmRun {
+class Assembly {
  public:
-  explicit AsmRun(const AssembleOptions& options) : options_(options), observer_(options) {}
+  explicit Assembly(const AssembleOptions& options) : options_(options), observer_(options) {}
 
   AssembleResult run() {
     AssemblyRequest request;
     request.source_path = options_.source_path;
-    request.source_name = fs::path(options_.source_path).filename().string();
+    request.source_name = os::file_name(options_.source_path);
     request.name = options_.name;
     request.outputs =
         OutputNames{output(OutputFormat::log), output(OutputFormat::coe), output(OutputFormat::vhd),
@@ -134,12 +147,15 @@ class AsmRun {
         request.old_files.push_back(*file);
       }
     }
+    if (!options_.map_path.empty()) request.old_files.push_back(options_.map_path);
     request.console = options_.console;
     request.observer = &observer_;
     request.keep_errors = false;
+    request.open_output = [this](const std::string& name) { return pending_.open(name); };
     AssemblyResult result = assemble_source(request);
+    if (result.succeeded) result.fatal = write_image_files(result.memory);
     if (result.fatal) report_fatal(*result.fatal);
-    if (!result.succeeded) return {};
+    if (result.fatal || !result.succeeded || !write_map(result) || !commit_outputs()) return {};
     const ProgramSurvey& survey = observer_.summary();
     return {true, survey.instruction_count, survey.last_address, result.memory,
             std::move(result.map)};
@@ -152,6 +168,23 @@ class AsmRun {
     if (!options_.formats.contains(format)) return "";
     return in_folder(options_.output_dir, options_.name + "." + std::string(format_name(format)));
   }
+  bool write_map(const AssemblyResult& result) {
+    if (options_.map_path.empty()) return true;
+    try {
+      TextWriter map = pending_.open(options_.map_path);
+      map.write_text(
+          program_map_json(result.map, result.memory, options_.name, options_.source_path));
+      map.close();
+      return true;
+    } catch (const FatalError& error) {
+      Diagnostic diagnostic;
+      diagnostic.text =
+          "cannot write the map '" + options_.map_path + "': " + reason_of(error.code);
+      if (options_.diagnostics) options_.diagnostics(diagnostic);
+      return false;
+    }
+  }
+
   std::string work_file(const std::string& name) const {
     return in_folder(options_.work_dir, name);
   }
@@ -199,12 +232,50 @@ class AsmRun {
     }
   }
 
+  // The formats beyond the passes' come from the writers of vorel2-image
+  // convert, so that both programs write the same bytes.
+  std::optional<FatalReport> write_image_files(const ProgramMemory& memory) {
+    try {
+      for (OutputFormat format : kAllOutputFormats) {
+        if (!options_.formats.contains(format) || !written_from_the_words(format)) continue;
+        TextWriter out = pending_.open(output(format));
+        write_plain_image(memory, *format_named(format_name(format)), options_.name, out);
+        out.close();
+      }
+    } catch (const FatalError& error) {
+      return report_of(error);
+    }
+    return std::nullopt;
+  }
+
+  // The whole run has succeeded: every output takes its place.
+  bool commit_outputs() {
+    try {
+      pending_.commit();
+      return true;
+    } catch (const FatalError& error) {
+      report_fatal(report_of(error));
+      return false;
+    }
+  }
+
+  static FatalReport report_of(const FatalError& error) {
+    FatalReport fatal;
+    fatal.code = error.code;
+    fatal.file = error.file;
+    fatal.stage = FileStage::kCleanup;
+    fatal.report = error.report;
+    return fatal;
+  }
+
   const AssembleOptions& options_;
+  // The new files of the outputs, which go unless the run succeeds.
+  PendingOutputs pending_;
   DiagnosticsObserver observer_;
 };
 
 }  // namespace
 
-AssembleResult assemble(const AssembleOptions& options) { return AsmRun(options).run(); }
+AssembleResult assemble(const AssembleOptions& options) { return Assembly(options).run(); }
 
 }  // namespace vorel2

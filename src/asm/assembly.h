@@ -35,6 +35,8 @@ struct Diagnostic {
   std::vector<std::string> notes;
   /// For a warning: the option that turns it off.
   Warning warning = Warning::unused_label;
+  /// A warning that -Werror made an error (severity error).
+  bool warning_as_error = false;
 };
 
 using DiagnosticSink = std::function<void(const Diagnostic&)>;
@@ -52,8 +54,16 @@ struct AssembleOptions {
   /// An existing folder that receives pass1.dat .. pass5.dat, constant.txt
   /// and labels.txt; empty for none: the passes then run in memory alone.
   std::string work_dir;
-  FormatSet formats = FormatSet::all();
+  FormatSet formats = FormatSet::pass_outputs();
+  /// Where to write the program's map as JSON after a successful run; empty
+  /// for none. A map of an earlier run is removed first.
+  std::string map_path;
   WarningSet warnings = WarningSet::all();
+  /// The warnings among them that are errors: one of them fails the run
+  /// before any output is written.
+  WarningSet warning_errors = WarningSet::none();
+  /// The depth of the call stack, for the stack-depth warning.
+  std::size_t stack_depth = 31;
   /// Receives the console text of the passes; nullptr discards it.
   TextWriter* console = nullptr;
   /// Receives every error of the failing pass and the enabled warnings.

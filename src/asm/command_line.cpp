@@ -9,10 +9,11 @@ namespace {
 
 const std::vector<OptionRule>& asm_options() {
   static const std::vector<OptionRule> rules = {
-      {"help", 0, false},    {"version", 0, false},           {"keep-intermediate", 0, false},
-      {"quiet", 'q', false}, {"verbose", 'v', false},         {"name", 0, true},
-      {"formats", 0, true},  {"diagnostics-format", 0, true}, {"", 'o', true},
-      {"", 'T', true},       {"", 'W', true, true},
+      {"help", 0, false},    {"version", 0, false},   {"keep-intermediate", 0, false},
+      {"quiet", 'q', false}, {"verbose", 'v', false}, {"name", 0, true},
+      {"formats", 0, true},  {"map", 0, true},        {"diagnostics-format", 0, true},
+      {"", 'o', true},       {"", 'T', true},         {"", 'W', true, true},
+      {"", 'w', false},      {"stack", 0, true},      {"check-name", 0, false},
   };
   return rules;
 }
@@ -28,6 +29,8 @@ class Reader {
       if (!error_.empty()) return {result_, error_};
     }
     error_ = parsed.error;
+    result_.warnings = warning_options_.shown();
+    result_.warning_errors = warning_options_.errors();
     if (error_.empty()) check_whole();
     return {result_, error_};
   }
@@ -46,11 +49,15 @@ class Reader {
     if (key == "quiet") result_.verbosity = Verbosity::quiet;
     if (key == "verbose") result_.verbosity = Verbosity::verbose;
     if (key == "name") result_.name = value;
+    if (key == "map") result_.map_path = value;
     if (key == "formats") take_formats(value);
     if (key == "diagnostics-format") take_diagnostics_format(value);
     if (key == "o") result_.output_dir = value;
     if (key == "T") result_.template_dir = value;
-    if (key == "W") take_warning_option(value);
+    if (key == "W") error_ = warning_options_.take(value);
+    if (key == "w") warning_options_.suppress_all();
+    if (key == "stack") take_stack_depth(value);
+    if (key == "check-name") result_.check_name = true;
   }
 
   void take_source(const std::string& arg) {
@@ -81,20 +88,20 @@ class Reader {
     }
   }
 
-  // -Wname turns a warning on, -Wno-name off.
-  void take_warning_option(std::string_view text) {
-    bool off = text.substr(0, 3) == "no-";
-    std::optional<Warning> warning = warning_by_name(off ? text.substr(3) : text);
-    if (!warning) {
-      error_ = "unknown warning option '-W" + std::string(text) +
-               "' (known: unused-label, unused-constant, unused-register, unreachable)";
+  // The same range as vorel2-sim's --stack; the core's own stack holds 31.
+  void take_stack_depth(const std::string& value) {
+    constexpr std::size_t kLargestStack = 65535;
+    std::size_t depth = 0;
+    bool digits = !value.empty() && value.size() <= 5;
+    for (char c : value) {
+      if (c < '0' || c > '9') digits = false;
+      if (digits) depth = depth * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (!digits || depth == 0 || depth > kLargestStack) {
+      error_ = "invalid stack depth '" + value + "' (1 to 65535)";
       return;
     }
-    if (off) {
-      result_.warnings.erase(*warning);
-    } else {
-      result_.warnings.insert(*warning);
-    }
+    result_.stack_depth = depth;
   }
 
   void check_whole() {
@@ -103,10 +110,13 @@ class Reader {
       error_ = "no source given";
     } else if (result_.name && result_.sources.size() > 1) {
       error_ = "--name can only be used with one source";
+    } else if (result_.map_path && result_.sources.size() > 1) {
+      error_ = "--map can only be used with one source";
     }
   }
 
   CommandLine result_;
+  WarningOptions warning_options_;
   std::string error_;
 };
 

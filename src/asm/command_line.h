@@ -3,6 +3,7 @@
 // the options.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,13 +21,22 @@ struct CommandLine {
   std::string output_dir = ".";
   std::optional<std::string> template_dir;
   std::optional<std::string> name;
-  FormatSet formats = FormatSet::all();
+  /// --map FILE: the program's map as JSON.
+  std::optional<std::string> map_path;
+  FormatSet formats = FormatSet::pass_outputs();
   bool keep_intermediate = false;
   /// -q and -v: the last one given counts.
   Verbosity verbosity = Verbosity::normal;
   /// Unset when --diagnostics-format is not given; the environment decides.
   std::optional<DiagnosticsFormat> diagnostics_format;
+  /// The warnings shown, and those of them that count as errors.
   WarningSet warnings = WarningSet::all();
+  WarningSet warning_errors = WarningSet::none();
+  /// The depth of the call stack, for -Wstack-depth.
+  std::size_t stack_depth = 31;
+  /// Check each source's program name for the formats and stop there, as
+  /// a build system does when it is configured.
+  bool check_name = false;
   bool help = false;
   bool version = false;
 };

@@ -47,8 +47,10 @@ void DiagnosticPrinter::print_github(const Diagnostic& diagnostic) {
 }
 
 std::string diagnostic_headline(const Diagnostic& diagnostic) {
+  std::string option(warning_name(diagnostic.warning));
+  if (diagnostic.warning_as_error) return diagnostic.text + " [-Werror=" + option + "]";
   if (diagnostic.severity != Severity::warning) return diagnostic.text;
-  return diagnostic.text + " [-W" + std::string(warning_name(diagnostic.warning)) + "]";
+  return diagnostic.text + " [-W" + option + "]";
 }
 
 std::string caret_line(const std::string& source_line, int column, int width) {

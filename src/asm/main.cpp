@@ -1,8 +1,7 @@
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "asm/asm_run.h"
+#include "asm/run_vorel2_asm.h"
 #include "base/text_file.h"
 #include "os/os.h"
 
@@ -12,9 +11,8 @@ int main(int argc, char** argv) {
   vorel2::AsmEnvironment environment;
   environment.executable_path = vorel2::os::executable_path();
   if (environment.executable_path.empty()) environment.executable_path = argv[0];
-  if (const char* folder = std::getenv("VOREL2_TEMPLATES")) environment.templates_variable = folder;
-  const char* github = std::getenv("GITHUB_ACTIONS");
-  environment.github_actions = github != nullptr && std::string(github) == "true";
+  environment.templates_variable = vorel2::os::environment_variable("VOREL2_TEMPLATES");
+  environment.github_actions = vorel2::os::environment_variable("GITHUB_ACTIONS") == "true";
 
   vorel2::TextWriter out = vorel2::TextWriter::console();
   vorel2::TextWriter err = vorel2::TextWriter::standard_error();

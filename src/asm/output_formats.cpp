@@ -12,6 +12,12 @@ std::string_view format_name(OutputFormat format) {
     case OutputFormat::m: return "m";
     case OutputFormat::fmt: return "fmt";
     case OutputFormat::log: return "log";
+    case OutputFormat::mif: return "mif";
+    case OutputFormat::mem: return "mem";
+    case OutputFormat::memb: return "memb";
+    case OutputFormat::ihex: return "ihex";
+    case OutputFormat::bin: return "bin";
+    case OutputFormat::h: return "h";
   }
   return "";
 }
@@ -23,10 +29,17 @@ std::optional<OutputFormat> format_by_name(std::string_view name) {
   return std::nullopt;
 }
 
-FormatSet FormatSet::all() {
+FormatSet FormatSet::pass_outputs() {
   FormatSet set;
-  for (OutputFormat format : kAllOutputFormats) set.insert(format);
+  for (OutputFormat format : kPassOutputFormats) set.insert(format);
   return set;
+}
+
+bool written_from_the_words(OutputFormat format) {
+  for (OutputFormat pass_format : kPassOutputFormats) {
+    if (format == pass_format) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> FormatSet::template_names() const {
@@ -48,7 +61,7 @@ std::optional<FormatSet> parse_format_list(std::string_view list, std::string& f
     if (!format) {
       fault = item.empty() ? "empty format name in '" + std::string(list) + "'"
                            : "unknown format '" + std::string(item) + "'";
-      fault += " (choose from hex,dec,coe,vhd,v,m,fmt,log)";
+      fault += " (choose from hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)";
       return std::nullopt;
     }
     set.insert(*format);

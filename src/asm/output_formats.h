@@ -1,4 +1,5 @@
-// The eight outputs a run can write, chosen by --formats.
+// The outputs a run can write, chosen by --formats: the eight of the passes
+// and every further image format that vorel2-image writes.
 #pragma once
 
 #include <array>
@@ -9,9 +10,15 @@
 
 namespace vorel2 {
 
-enum class OutputFormat { hex, dec, coe, vhd, v, m, fmt, log };
+enum class OutputFormat { hex, dec, coe, vhd, v, m, fmt, log, mif, mem, memb, ihex, bin, h };
 
-inline constexpr std::array<OutputFormat, 8> kAllOutputFormats = {
+inline constexpr std::array<OutputFormat, 14> kAllOutputFormats = {
+    OutputFormat::hex,  OutputFormat::dec,  OutputFormat::coe, OutputFormat::vhd, OutputFormat::v,
+    OutputFormat::m,    OutputFormat::fmt,  OutputFormat::log, OutputFormat::mif, OutputFormat::mem,
+    OutputFormat::memb, OutputFormat::ihex, OutputFormat::bin, OutputFormat::h};
+
+/// The eight that the passes write, and that a run writes by default.
+inline constexpr std::array<OutputFormat, 8> kPassOutputFormats = {
     OutputFormat::hex, OutputFormat::dec, OutputFormat::coe, OutputFormat::vhd,
     OutputFormat::v,   OutputFormat::m,   OutputFormat::fmt, OutputFormat::log};
 
@@ -21,7 +28,8 @@ std::optional<OutputFormat> format_by_name(std::string_view name);
 
 class FormatSet {
  public:
-  static FormatSet all();
+  /// The eight of the passes, the default.
+  static FormatSet pass_outputs();
   static FormatSet none() { return FormatSet(); }
 
   bool contains(OutputFormat format) const { return (bits_ & bit(format)) != 0; }
@@ -36,6 +44,10 @@ class FormatSet {
   static unsigned bit(OutputFormat format) { return 1u << static_cast<unsigned>(format); }
   unsigned bits_ = 0;
 };
+
+/// True for the formats beyond the passes' eight, which are written from
+/// the assembled words once the passes are done.
+bool written_from_the_words(OutputFormat format);
 
 /// Parses a comma-separated list such as "hex,vhd". On a fault returns
 /// nothing and sets `fault` to a message for the user.

@@ -6,7 +6,10 @@
 #include <optional>
 #include <set>
 
-#include "base/helpers.h"
+#include "asm/flow_warnings.h"
+#include "base/conversions.h"
+#include "isa/instruction_set.h"
+#include "listing/encoder.h"
 
 namespace vorel2 {
 namespace {
@@ -17,11 +20,24 @@ bool is_instruction(std::string_view m) {
   return !m.empty() && m != "CONSTANT" && m != "NAMEREG" && m != "ADDRESS";
 }
 
-bool is_arithmetic_or_logic(std::string_view m) {
-  for (const char* name : {"LOAD", "AND", "OR", "XOR", "ADD", "ADDCY", "SUB", "SUBCY"}) {
-    if (m == name) return true;
+// An instruction whose second operand may be a constant: the register
+// instructions and the ports.
+bool takes_a_constant(const Instruction& instruction) {
+  return instruction.form == OperandForm::kRegisterAndOperand ||
+         instruction.form == OperandForm::kRegisterAndPort;
+}
+
+// After it the next address is never reached: a JUMP or RETURN without a
+// flag test, and RETURNI.
+bool is_unconditional_transfer(const CheckedStatement& s) {
+  const Instruction* instruction = find_instruction(s.instruction);
+  if (instruction == nullptr) return false;
+  switch (control_flow(*instruction)) {
+    case ControlFlow::kJump: return s.operand2.empty();
+    case ControlFlow::kReturn: return s.operand1.empty();
+    case ControlFlow::kReturnFromInterrupt: return true;
+    default: return false;
   }
-  return false;
 }
 
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
@@ -32,36 +48,24 @@ int register_of(std::string_view value) {
   return std::stoi(std::string(v.substr(1)), nullptr, 16);
 }
 
-Diagnostic warning(Warning kind, int line, WordPlace place, std::string text,
-                   std::vector<std::string> notes = {}) {
-  Diagnostic d;
-  d.severity = Severity::warning;
-  d.warning = kind;
-  d.line = line;
-  d.column = place.column > 0 ? place.column : 1;
-  d.width = place.width;
-  d.text = std::move(text);
-  d.notes = std::move(notes);
-  return d;
-}
-
 }  // namespace
 
 class ProgramAnalysis::Analysis {
  public:
-  explicit Analysis(WarningSet enabled) : enabled_(enabled) {}
+  Analysis(WarningSet enabled, std::size_t stack_depth)
+      : enabled_(enabled), stack_depth_(stack_depth) {}
 
   void take(const CheckedStatement& s) {
     const SourcePlace& place = s.place;
-    if (is_instruction(s.instruction)) {
-      ++survey_.instruction_count;
-      survey_.last_address = std::max(survey_.last_address, hex_value(s.address));
-    }
+    if (is_instruction(s.instruction)) place_word(s);
     check_reachable(s, place);
-    if (!s.label.empty())
+    // The label of address 000 is the reset entry, which the core itself
+    // jumps to.
+    if (!s.label.empty() && s.address != "000")
       labels_.push_back({std::string(s.label), place.line, place.columns.label});
     std::string_view m = s.instruction;
-    if (m == "JUMP" || m == "CALL") {
+    const Instruction* instruction = find_instruction(m);
+    if (instruction != nullptr && instruction->form == OperandForm::kAddress) {
       std::string_view target = s.operand2.empty() ? s.operand1 : s.operand2;
       std::string_view value = s.operand2.empty() ? s.op1_value : s.op2_value;
       // An absolute address is its own value.
@@ -72,7 +76,7 @@ class ProgramAnalysis::Analysis {
       rename(s, place);
     } else if (is_instruction(m)) {
       use_operand(s.operand1, s.op1_value);
-      bool constant_form = is_arithmetic_or_logic(m) || m == "INPUT" || m == "OUTPUT";
+      bool constant_form = instruction != nullptr && takes_a_constant(*instruction);
       if (constant_form && register_of(s.op2_value) < 0 && s.operand2 != s.op2_value) {
         used_constants_.insert(std::string(s.operand2));
       }
@@ -84,16 +88,17 @@ class ProgramAnalysis::Analysis {
     for (int r = 0; r < kRegisters; ++r) end_name(r);
     for (const Definition& label : labels_) {
       if (!used_labels_.count(label.name)) {
-        add(warning(Warning::unused_label, label.line, label.place,
-                    "label '" + label.name + "' is not used by any JUMP or CALL"));
+        add(placed_warning(Warning::unused_label, label.line, label.place,
+                           "label '" + label.name + "' is not used by any JUMP or CALL"));
       }
     }
     for (const Definition& constant : constants_) {
       if (!used_constants_.count(constant.name)) {
-        add(warning(Warning::unused_constant, constant.line, constant.place,
-                    "constant '" + constant.name + "' is not used by any operand"));
+        add(placed_warning(Warning::unused_constant, constant.line, constant.place,
+                           "constant '" + constant.name + "' is not used by any operand"));
       }
     }
+    for (Diagnostic& d : flow_warnings(program_, enabled_, stack_depth_)) add(std::move(d));
     std::vector<Diagnostic>& found = survey_.warnings;
     std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
       return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -109,6 +114,26 @@ class ProgramAnalysis::Analysis {
     bool used = false;
   };
 
+  // The word of an instruction, encoded as pass 6 encodes it, and where its
+  // statement stands.
+  void place_word(const CheckedStatement& s) {
+    ++survey_.instruction_count;
+    int address = hex_value(s.address);
+    survey_.last_address = std::max(survey_.last_address, address);
+    if (address < 0 || address >= static_cast<int>(ProgramMemory::kWords)) return;
+    StatementView view;
+    view.address = s.address;
+    view.label = s.label;
+    view.instruction = s.instruction;
+    view.operand1 = s.operand1;
+    view.op1_value = s.op1_value;
+    view.operand2 = s.operand2;
+    view.op2_value = s.op2_value;
+    auto a = static_cast<std::size_t>(address);
+    program_.memory.store_text(a, encode_statement_hex(view));
+    program_.places[a] = {true, s.place.line, s.place.columns.instruction};
+  }
+
   void add(Diagnostic d) {
     if (enabled_.contains(d.warning)) survey_.warnings.push_back(std::move(d));
   }
@@ -119,16 +144,13 @@ class ProgramAnalysis::Analysis {
     if (!s.label.empty() || s.instruction == "ADDRESS") after_transfer_.reset();
     if (!is_instruction(s.instruction)) return;
     if (after_transfer_) {
-      add(warning(Warning::unreachable, place.line, place.columns.instruction,
-                  "instruction can never be reached",
-                  {"it follows the unconditional " + after_transfer_->first + " on line " +
-                   std::to_string(after_transfer_->second) + ", with no label between"}));
+      add(placed_warning(Warning::unreachable, place.line, place.columns.instruction,
+                         "instruction can never be reached",
+                         {"it follows the unconditional " + after_transfer_->first + " on line " +
+                          std::to_string(after_transfer_->second) + ", with no label between"}));
     }
-    std::string_view m = s.instruction;
-    bool unconditional = (m == "JUMP" && s.operand2.empty()) ||
-                         (m == "RETURN" && s.operand1.empty()) || m == "RETURNI";
-    if (unconditional) {
-      after_transfer_.emplace(std::string(m), place.line);
+    if (is_unconditional_transfer(s)) {
+      after_transfer_.emplace(std::string(s.instruction), place.line);
     } else {
       after_transfer_.reset();
     }
@@ -154,21 +176,24 @@ class ProgramAnalysis::Analysis {
 
   void end_name(int r) {
     if (names_[r] && !names_[r]->used) {
-      add(warning(Warning::unused_register, names_[r]->line, names_[r]->place,
-                  "register name '" + names_[r]->name + "' is not used by any operand"));
+      add(placed_warning(Warning::unused_register, names_[r]->line, names_[r]->place,
+                         "register name '" + names_[r]->name + "' is not used by any operand"));
     }
     names_[r].reset();
   }
 
   WarningSet enabled_;
+  std::size_t stack_depth_;
   ProgramSurvey survey_;
+  PlacedProgram program_;
   std::vector<Definition> labels_, constants_;
   std::set<std::string> used_labels_, used_constants_;
   std::array<std::optional<Definition>, kRegisters> names_;
   std::optional<std::pair<std::string, int>> after_transfer_;
 };
 
-ProgramAnalysis::ProgramAnalysis(WarningSet enabled) : analysis_(new Analysis(enabled)) {}
+ProgramAnalysis::ProgramAnalysis(WarningSet enabled, std::size_t stack_depth)
+    : analysis_(new Analysis(enabled, stack_depth)) {}
 ProgramAnalysis::~ProgramAnalysis() = default;
 void ProgramAnalysis::take(const CheckedStatement& statement) { analysis_->take(statement); }
 ProgramSurvey ProgramAnalysis::finish() { return analysis_->finish(); }

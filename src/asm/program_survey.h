@@ -3,6 +3,7 @@
 // places of their parts.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct ProgramSurvey {
 /// them on; memory holds the definitions, not the statements.
 class ProgramAnalysis {
  public:
-  explicit ProgramAnalysis(WarningSet enabled);
+  /// `stack_depth` is the depth of the call stack that the calls must fit in.
+  explicit ProgramAnalysis(WarningSet enabled, std::size_t stack_depth = 31);
   ~ProgramAnalysis();
   ProgramAnalysis(const ProgramAnalysis&) = delete;
   ProgramAnalysis& operator=(const ProgramAnalysis&) = delete;

@@ -4,7 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
+#include "base/conversions.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"
@@ -39,6 +40,13 @@ void remove_old_files(RunState& run, const RunPlan& plan) {
   }
 }
 
+// Passes 2 to 4 found no error: the observer is told, and may still refuse
+// the program before any output is written.
+bool accepted(RunObserver& observer) {
+  observer.checks_passed();
+  return observer.program_accepted();
+}
+
 // vorel2's way: every pass reads the PassFile of the pass before it.
 bool run_passes_through_files(RunState& run, const RunPlan& plan, InputFile& source) {
   const PassFilePaths& files = plan.pass_files;
@@ -49,7 +57,7 @@ bool run_passes_through_files(RunState& run, const RunPlan& plan, InputFile& sou
   if (run.error_found) return false;
   resolve_operands(run, files.pass3, files.pass4);
   if (run.error_found) return false;
-  if (run.observer != nullptr) run.observer->checks_passed();
+  if (run.observer != nullptr && !accepted(*run.observer)) return false;
   write_reformatted_source(run, files);
   write_assembler_log(run, files.pass5);
   return true;
@@ -91,7 +99,7 @@ class MemoryPasses {
         if (errors_[stage]) return false;
       }
       sweep(5, 5);
-      if (run_.observer != nullptr) run_.observer->checks_passed();
+      if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
       sweep(6, 6);
       return true;
     }
@@ -105,7 +113,7 @@ class MemoryPasses {
     }
     sweep(4, 5);
     if (errors_[4]) return false;
-    if (run_.observer != nullptr) run_.observer->checks_passed();
+    if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
     sweep(6, 6);
     return true;
   }
@@ -138,10 +146,9 @@ class MemoryPasses {
         break;
       case 6:
         begin_assembler_log(run_);
-        if (!run_.names.fmt_name.empty())
-          fmt_.emplace(TextWriter::open_for_writing(run_.names.fmt_name));
+        if (!run_.names.fmt_name.empty()) fmt_.emplace(run_.output_file(run_.names.fmt_name));
         if (!run_.names.log_name.empty()) {
-          log_.emplace(TextWriter::open_for_writing(run_.names.log_name));
+          log_.emplace(run_.output_file(run_.names.log_name));
           write_log_header(run_, *log_);
         }
         break;
@@ -149,6 +156,7 @@ class MemoryPasses {
   }
 
   void sweep(int first_live, int last, int muted = 0) {
+    quiet_ = !plan_.console_in_pass_order && !plan_.write_pass_files;
     first_live_ = first_live;
     last_ = last;
     muted_ = muted;
@@ -178,7 +186,28 @@ class MemoryPasses {
     end();
   }
 
+  // A line of blanks, TABs and a comment alone: its comment.
+  static bool comment_only(std::string_view line, std::string_view& comment) {
+    std::size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    if (first < line.size() && line[first] != ';') return false;
+    comment = line.substr(first);
+    return true;
+  }
+
   void take_statement(std::string_view line) {
+    std::string_view comment_alone;
+    if (quiet_ && comment_only(line, comment_alone)) {
+      // Nothing to echo and no file of passes 1 to 5: only the outputs of
+      // stage 6 see the line at all, and a NUL in it only there.
+      if (last_ < 6) return;
+      if (comment_alone.find('\0') == std::string_view::npos) {
+        enter(6);
+        if (fmt_) write_fmt_comment_line(run_, *fmt_, comment_alone);
+        if (log_) log_comment(run_, *log_, counter_text(run_), comment_alone);
+        return;
+      }
+    }
     enter(1);
     StatementView cut = read_statement(run_, line);
     run_.place.columns = columns_of(cut, line);
@@ -189,14 +218,23 @@ class MemoryPasses {
          {&s.address, &s.formatted, &s.logformat, &s.op1_value, &s.op2_value}) {
       field->clear();
     }
-    take_without_nul(s.label, cut.label);
-    take_without_nul(s.instruction, cut.instruction);
-    take_without_nul(s.operand1, cut.operand1);
-    take_without_nul(s.operand2, cut.operand2);
     std::string_view comment = cut.comment;
-    if (comment.find('\0') != std::string_view::npos) {
+    if (line.find('\0') == std::string_view::npos) {
+      s.label.assign(cut.label);
+      s.instruction.assign(cut.instruction);
+      s.operand1.assign(cut.operand1);
+      s.operand2.assign(cut.operand2);
+    } else {
+      take_without_nul(s.label, cut.label);
+      take_without_nul(s.instruction, cut.instruction);
+      take_without_nul(s.operand1, cut.operand1);
+      take_without_nul(s.operand2, cut.operand2);
       take_without_nul(comment_, comment);
       comment = comment_;
+    }
+    if (s.label.empty() && s.instruction.empty() && s.operand1.empty() && s.operand2.empty()) {
+      take_comment(s, comment);
+      return;
     }
     if (!check(2, [&] { check_statement(run_, s, comment); })) return;
     if (files_[2]) write_record(*files_[2], checked_view(s, comment), PassLayout::kPass2);
@@ -218,14 +256,49 @@ class MemoryPasses {
     take_display_texts(run_, view, texts_, formatted_width_);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
     if (last_ == 5) return;
+    write_outputs(view);
+  }
+
+  // Stage 6: the statement's lines of the reformatted source and the log.
+  void write_outputs(const StatementView& view) {
     enter(6);
     if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
     std::string code = log_statement(run_, log_ ? &*log_ : nullptr, view);
     if (!code.empty() && run_.map != nullptr) {
       run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
                                      std::string(view.label),
-                                     statement_as_written(line, run_.place.columns)});
+                                     statement_as_written(run_.source_line, run_.place.columns)});
     }
+  }
+
+  // A statement of a comment alone, or of blanks, goes through passes 2 to 5
+  // unchanged but for the address pass 3 gives it: no check can find fault
+  // with it, no table changes, and its display texts are empty.
+  void take_comment(StatementRecord& s, std::string_view comment) {
+    for (int stage = 2; stage <= std::min(last_, 4); ++stage) {
+      if (ended_[static_cast<std::size_t>(stage)]) return;
+      enter(stage);
+      if (stage == 3) s.address = counter_text(run_);
+      if (quiet_) continue;
+      if (run_.echo) {
+        if (stage == 4) {
+          run_.console.write_text(s.address);
+          run_.console.write_text(" ");
+        }
+        run_.console.write_line(comment);
+      }
+      std::optional<TextWriter>& file = files_[static_cast<std::size_t>(stage)];
+      if (file) write_record(*file, checked_view(s, comment), layout_of(stage));
+    }
+    if (last_ < 5) return;
+    StatementView view = checked_view(s, comment);
+    if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
+    if (last_ == 5) return;
+    write_outputs(view);
+  }
+
+  static PassLayout layout_of(int stage) {
+    return stage == 2 ? PassLayout::kPass2 : stage == 3 ? PassLayout::kPass3 : PassLayout::kPass4;
   }
 
   // Runs a checking stage on the statement with error_found telling about
@@ -274,6 +347,8 @@ class MemoryPasses {
   RunState& run_;
   const RunPlan& plan_;
   InputFile* first_source_;
+  // No echo and no PassFile: what a comment passes through is known.
+  bool quiet_ = false;
   int first_live_ = 1;
   int last_ = 1;
   int muted_ = 0;
@@ -314,11 +389,12 @@ void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       if (output_id != input_ids[i]) continue;
       const std::string& input = inputs[i];
-      throw FatalError{.code = FatalCode::kInternalError,
-                       .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
-                           "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                           "        template. Please give the DVL file another name.\n",
-                       .file = output};
+      throw FatalError{
+          .code = FatalCode::kInternalError,
+          .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
+                    "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                    "        template. Please give the DVL file another name.\n",
+          .file = output};
     }
   }
 }

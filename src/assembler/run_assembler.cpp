@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
 #include "assembler/pass_sequence.h"
 #include "base/text.h"
 #include "model/run_state.h"

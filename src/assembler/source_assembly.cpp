@@ -30,6 +30,9 @@ class ErrorList : public RunObserver {
   void checks_passed() override {
     if (request_.observer != nullptr) request_.observer->checks_passed();
   }
+  bool program_accepted() override {
+    return request_.observer == nullptr || request_.observer->program_accepted();
+  }
 
  private:
   const AssemblyRequest& request_;
@@ -84,6 +87,7 @@ AssemblyResult assemble_source(const AssemblyRequest& request) {
   run.output_base = request.name;
   run.names = request.outputs;
   run.template_dir = request.template_dir;
+  run.open_output = request.open_output;
   ErrorList errors(request, result.errors);
   run.observer = &errors;
   run.map = &result.map;

@@ -15,7 +15,7 @@
 // no output, no PassFile and no listing, and removes nothing. Memory stays
 // flat in the number of source lines: the passes hand their statements on
 // one at a time and sweep the source again where a pass needs the whole of
-// an earlier one (see driver/pass_sequence.h).
+// an earlier one (see assembler/pass_sequence.h).
 //
 // What the caller is told, and when:
 // - RunObserver::statement_error: every statement error, as soon as its pass
@@ -36,6 +36,7 @@
 //   its value and the place of its definition) and result.memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ struct AssemblyRequest {
   RunObserver* observer = nullptr;
   /// Whether result.errors collects the statement errors.
   bool keep_errors = true;
+  /// Opens each output named in `outputs`; unset, an output is created or
+  /// replaced at once.
+  std::function<TextWriter(const std::string& name)> open_output;
 };
 
 struct AssemblyResult {

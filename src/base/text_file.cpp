@@ -71,6 +71,10 @@ TextWriter TextWriter::open_whole(const std::string& name) {
   return writer;
 }
 
+TextWriter TextWriter::into_file(os::FileHandle file) {
+  return TextWriter(file, false, nullptr, "\r\n");
+}
+
 TextWriter::TextWriter(TextWriter&& other) noexcept
     : file_(other.file_),
       owns_file_(other.owns_file_),
@@ -459,6 +463,23 @@ void InputFile::read_through_line_end(std::string& line, char& line_end, std::si
     line_end = buffer_[pos_++];
     return;
   }
+}
+
+void InputFile::read_view_through_line_end(std::string_view& line, char& line_end,
+                                           std::string& spill) {
+  if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
+  const char* begin = buffer_.get() + pos_;
+  const char* limit = buffer_.get() + end_;
+  const char* stop = find_line_stop(begin, limit);
+  if (stop == limit) {
+    read_through_line_end(spill, line_end);
+    line = spill;
+    return;
+  }
+  line = std::string_view(begin, static_cast<std::size_t>(stop - begin));
+  pos_ += line.size();
+  line_end = 0;
+  if (buffer_[pos_] != kCtrlZ) line_end = buffer_[pos_++];
 }
 
 void InputFile::close() {

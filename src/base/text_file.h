@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 #include "os/os.h"
 
 namespace vorel2 {
@@ -61,6 +61,9 @@ class TextWriter {
   /// the new file in its place; a writer that goes without close(), as when
   /// a failure unwinds the run, removes it and leaves `name` as it was.
   static TextWriter open_whole(const std::string& name);
+  /// Writes into a file that the caller opened and closes (with CR LF line
+  /// ends); close() writes what is buffered and leaves the file open.
+  static TextWriter into_file(os::FileHandle file);
 
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&&) = delete;
@@ -243,6 +246,16 @@ class InputFile {
   /// True when the next byte is a Ctrl-Z (at_end() is true then too), for
   /// the readers of files in which it is no end.
   bool at_ctrl_z() { return (pos_ < end_ || read_more()) && buffer_[pos_] == kCtrlZ; }
+  /// Consumes the next byte when it is `c`.
+  bool skip_if_next(char c) {
+    if (at_end() || buffer_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+  /// The same as a view into the buffer, valid until the next read from this
+  /// file; a line that reaches beyond the buffered bytes is copied into
+  /// `spill` and viewed there.
+  void read_view_through_line_end(std::string_view& line, char& line_end, std::string& spill);
   void close();
 
  private:

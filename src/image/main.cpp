@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "base/text_file.h"
 #include "image/commands/image_tool.h"
 #include "os/os.h"
@@ -7,16 +5,14 @@
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
   vorel2::TextWriter console = vorel2::TextWriter::console();
-  const char* templates = std::getenv("VOREL2_TEMPLATES");
   // The installed templates are found beside the program's own file; argv[0]
   // stands in where the system does not name it.
   std::string executable = vorel2::os::executable_path();
   if (executable.empty() && argc > 0) executable = argv[0];
   vorel2::ToolContext context{console, executable,
-                              templates ? std::optional<std::string>(templates) : std::nullopt};
+                              vorel2::os::environment_variable("VOREL2_TEMPLATES")};
   std::string errors;
-  int status = vorel2::run_image_tool(
-      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), context, errors);
+  int status = vorel2::run_image_tool(vorel2::os::arguments(argc, argv), context, errors);
   console.flush();
   vorel2::TextWriter error_stream = vorel2::TextWriter::standard_error();
   error_stream.write_text(errors);

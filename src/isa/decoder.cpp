@@ -70,6 +70,23 @@ std::string register_name(std::uint8_t number) {
 
 }  // namespace
 
+bool runs_on(const DecodedWord& decoded) {
+  switch (control_flow(*decoded.instruction)) {
+    case ControlFlow::kJump:
+    case ControlFlow::kReturn: return decoded.conditional;
+    case ControlFlow::kReturnFromInterrupt: return false;
+    default: return true;
+  }
+}
+
+bool enables_interrupts(const DecodedWord& decoded) {
+  switch (decoded.instruction->form) {
+    case OperandForm::kEnableOrDisable: return decoded.enable;
+    case OperandForm::kInterrupt: return (decoded.instruction->opcode & kEnable) != 0;
+    default: return false;
+  }
+}
+
 std::optional<DecodedWord> decode_word(std::uint32_t word) {
   if (word > kWordMask) return std::nullopt;
   for (const Instruction& in : kInstructions) {

@@ -33,6 +33,15 @@ struct DecodedWord {
 /// does (a code with a bit set outside its fields, or above bit 17).
 std::optional<DecodedWord> decode_word(std::uint32_t word);
 
+/// True when control can go on to the next word after `decoded`: every
+/// instruction but an unconditional JUMP or RETURN and RETURNI (a CALL goes
+/// on there once its routine returns).
+bool runs_on(const DecodedWord& decoded);
+
+/// True for an instruction that enables interrupts: ENABLE INTERRUPT and
+/// RETURNI ENABLE.
+bool enables_interrupts(const DecodedWord& decoded);
+
 /// The code of a decoded word: decode_word(encode_word(d)) gives d back.
 std::uint32_t encode_word(const DecodedWord& decoded);
 

@@ -18,7 +18,8 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::string statement_text(const DecodedWord& d, const std::map<std::size_t, std::string>& labels) {
+std::string disassembled_statement(const DecodedWord& d,
+                                   const std::map<std::size_t, std::string>& labels) {
   if (d.instruction->form != OperandForm::kAddress) return disassemble(d);
   auto label = labels.find(d.address);
   std::string target = label != labels.end() ? label->second : hex3_text(d.address);
@@ -59,7 +60,7 @@ class SourceWriter {
       }
     }
     out_.write_text(padded(head, label_width_));
-    out_.write_text(padded(statement_text(d, labels_), kStatementWidth));
+    out_.write_text(padded(disassembled_statement(d, labels_), kStatementWidth));
     out_.write_text("; " + hex3_text(static_cast<long>(address)) + " ");
     out_.write_line(digits);
     ++counter_;

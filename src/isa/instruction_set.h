@@ -30,6 +30,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -109,6 +110,51 @@ inline constexpr std::array<Instruction, 26> kInstructions = {{
     {"ENABLE", OperandForm::kInterrupt, 0x3C001},
     {"DISABLE", OperandForm::kInterrupt, 0x3C000},
 }};
+
+/// The places in kInstructions of the instructions that the other code tells
+/// apart: the eight of the form kRegisterAndOperand first, the ten shifts
+/// and rotates in a row.
+namespace instruction_index {
+inline constexpr std::size_t kInput = 8;
+inline constexpr std::size_t kOutput = 9;
+inline constexpr std::size_t kJump = 10;
+inline constexpr std::size_t kCall = 11;
+inline constexpr std::size_t kReturn = 12;
+inline constexpr std::size_t kFirstShift = 13;
+inline constexpr std::size_t kLastShift = 22;
+inline constexpr std::size_t kReturni = 23;
+inline constexpr std::size_t kEnable = 24;
+inline constexpr std::size_t kDisable = 25;
+static_assert(kInstructions[kInput].name == "INPUT" && kInstructions[kOutput].name == "OUTPUT");
+static_assert(kInstructions[kJump].name == "JUMP" && kInstructions[kCall].name == "CALL");
+static_assert(kInstructions[kReturn].name == "RETURN" && kInstructions[kReturni].name == "RETURNI");
+static_assert(kInstructions[kFirstShift].name == "SR0" && kInstructions[kLastShift].name == "RL");
+static_assert(kInstructions[kEnable].name == "ENABLE" && kInstructions[kDisable].name == "DISABLE");
+}  // namespace instruction_index
+
+/// The place of `instruction` in kInstructions.
+constexpr std::size_t index_of(const Instruction& instruction) {
+  return static_cast<std::size_t>(&instruction - kInstructions.data());
+}
+
+/// Where an instruction sends the program counter.
+enum class ControlFlow : std::uint8_t {
+  kNext,                 ///< on to the next address
+  kJump,                 ///< to its address (when its flag test holds)
+  kCall,                 ///< to its address, the next one pushed
+  kReturn,               ///< to the address popped (when its flag test holds)
+  kReturnFromInterrupt,  ///< to the address popped, IE set or cleared
+};
+
+constexpr ControlFlow control_flow(const Instruction& instruction) {
+  switch (index_of(instruction)) {
+    case instruction_index::kJump: return ControlFlow::kJump;
+    case instruction_index::kCall: return ControlFlow::kCall;
+    case instruction_index::kReturn: return ControlFlow::kReturn;
+    case instruction_index::kReturni: return ControlFlow::kReturnFromInterrupt;
+    default: return ControlFlow::kNext;
+  }
+}
 
 /// The instruction of an upper-case mnemonic, or null.
 const Instruction* find_instruction(std::string_view mnemonic);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "isa/decoder.h"
 #include "isa/instruction_set.h"
@@ -15,8 +15,7 @@ constexpr int kCodeBits = 18;
 
 // The value of upper-case hex digits, two or three of them. Pass 4 writes
 // nothing else into the value fields, so any other character is the fatal
-// condition of a bad hexadecimal digit, as in the bit conversion of the
-// helpers.
+// condition of a bad hexadecimal digit, as in hex_to_bits.
 std::uint32_t hex_digits_value(std::string_view digits) {
   if (!all_hex_digits(digits)) throw FatalError{FatalCode::kIllegalFunctionCall};
   return static_cast<std::uint32_t>(hex_value(digits));
@@ -40,8 +39,8 @@ std::uint16_t address_value(std::string_view digits) {
   return static_cast<std::uint16_t>(hex_digits_value(digits) & code_bits::kAddressMask);
 }
 
-// Pass 2 lets only the four flag tests through; NC stands for anything else,
-// as its code 11 did when the tests were spelled out bit by bit.
+// Pass 2 lets only the four flag tests through; anything else is given NC's
+// code, 11, the last of them.
 std::uint8_t flag_code(std::string_view flag) {
   int code = flag_test_code(flag);
   return static_cast<std::uint8_t>(code < 0 ? static_cast<int>(kFlagTests.size()) - 1 : code);

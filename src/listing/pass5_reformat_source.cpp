@@ -1,8 +1,9 @@
 #include "listing/pass5_reformat_source.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
 
@@ -60,6 +61,23 @@ void take_display_texts(RunState& run, StatementView& s, DisplayTexts& texts,
   run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
 }
 
+void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment) {
+  // The bytes write_fmt_line gives such a statement, in one piece.
+  const std::size_t blanks = static_cast<std::size_t>(run.label_width + 2);
+  const std::string_view end = fmt.line_end();
+  char* out = fmt.room(blanks + comment.size() + end.size());
+  if (out == nullptr) {
+    StatementView s;
+    s.comment = comment;
+    write_fmt_line(run, fmt, s, 0);
+    return;
+  }
+  std::memset(out, ' ', blanks);
+  out += blanks;
+  if (!comment.empty()) std::memcpy(out, comment.data(), comment.size());
+  std::memcpy(out + comment.size(), end.data(), end.size());
+}
+
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& s,
                     int formatted_width) {
   write_label_part(fmt, s.label, run.label_width);
@@ -89,7 +107,7 @@ int write_display_texts(RunState& run, const PassFilePaths& paths) {
 
 void write_fmt_lines(RunState& run, const PassFilePaths& paths, int formatted_width) {
   InputFile pass5 = InputFile::open_for_reading(paths.pass5);
-  TextWriter fmt = TextWriter::open_for_writing(run.names.fmt_name);
+  TextWriter fmt = run.output_file(run.names.fmt_name);
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);

@@ -32,6 +32,9 @@ void take_display_texts(RunState& run, StatementView& statement, DisplayTexts& t
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& statement,
                     int formatted_width);
 
+/// The same for a statement of a comment alone, or of blanks.
+void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment);
+
 /// Pass 5 as vorel2 runs it: builds the formatted and logformat texts of
 /// every statement of "pass4.dat", measures the column widths (kept in the
 /// run for pass 6), writes "pass5.dat" and then, reading it back, the

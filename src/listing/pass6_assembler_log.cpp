@@ -1,6 +1,9 @@
 #include "listing/pass6_assembler_log.h"
 
-#include "base/helpers.h"
+#include <cstring>
+
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "listing/encoder.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
@@ -62,10 +65,33 @@ std::string log_statement(RunState& run, TextWriter* log, const StatementView& s
   return code;
 }
 
+void log_comment(const RunState& run, TextWriter& log, std::string_view address,
+                 std::string_view comment) {
+  // The bytes log_statement writes for such a statement, in one piece: the
+  // address, the blanks of the code column and of the label part.
+  const std::size_t blanks = 2 + 7 + static_cast<std::size_t>(run.label_width + 2);
+  const std::string_view end = log.line_end();
+  char* out = log.room(1 + address.size() + blanks + comment.size() + end.size());
+  if (out == nullptr) {
+    StatementView s;
+    s.address = address;
+    s.comment = comment;
+    write_log_line(run, s, "", log);
+    return;
+  }
+  *out++ = ' ';
+  std::memcpy(out, address.data(), address.size());
+  out += address.size();
+  std::memset(out, ' ', blanks);
+  out += blanks;
+  if (!comment.empty()) std::memcpy(out, comment.data(), comment.size());
+  std::memcpy(out + comment.size(), end.data(), end.size());
+}
+
 void write_assembler_log(RunState& run, const std::string& pass5_path) {
   begin_assembler_log(run);
   InputFile pass5 = InputFile::open_for_reading(pass5_path);
-  TextWriter log = TextWriter::open_for_writing(run.names.log_name);
+  TextWriter log = run.output_file(run.names.log_name);
   write_log_header(run, log);
   StatementView s;
   do {

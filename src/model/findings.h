@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 
 namespace vorel2 {
 
@@ -201,10 +201,14 @@ class RunObserver {
   virtual ~RunObserver() = default;
   /// A statement error, right after the pass found it.
   virtual void statement_error(const StatementError&) {}
-  /// A statement that pass 4 has resolved (also one with an error of pass 4).
+  /// A statement that pass 4 has resolved (also one with an error of pass 4);
+  /// not one of a comment alone, or of blanks, which has nothing to resolve.
   virtual void statement_resolved(const CheckedStatement&) {}
   /// Passes 2 to 4 found no error; the outputs are written next.
   virtual void checks_passed() {}
+  /// Asked right after checks_passed(): false when the observer's own checks
+  /// of the program fail the run, which then writes no output.
+  virtual bool program_accepted() { return true; }
 };
 
 }  // namespace vorel2

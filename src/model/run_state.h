@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,9 @@ struct RunState {
   bool echo = true;
   /// Pass 3's address_counter: the address the next instruction takes.
   int address_counter = 0;
+  /// hex3_text of the address counter, for the value it was made of.
+  std::string counter_text;
+  int counter_text_value = -1;
   /// The place of the statement being checked; line 0 where the run does not
   /// follow the source's lines.
   SourcePlace place;
@@ -70,6 +74,14 @@ struct RunState {
   OperandResolution resolved1, resolved2;
   /// The program's addresses and names, filled by the passes when set.
   ProgramMap* map = nullptr;
+  /// Opens an output of passes 5 to 11 by its name; unset, the output is
+  /// created or replaced at once (vorel2-asm writes them all whole).
+  std::function<TextWriter(const std::string& name)> open_output;
+
+  /// An output of passes 5 to 11, opened by open_output.
+  TextWriter output_file(const std::string& name) const {
+    return open_output ? open_output(name) : TextWriter::open_for_writing(name);
+  }
 
   /// The path of a template.
   std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }

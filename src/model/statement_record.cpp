@@ -4,7 +4,7 @@
 #include <iterator>
 #include <span>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 
 namespace vorel2 {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/text_file.h"
 
 namespace vorel2 {

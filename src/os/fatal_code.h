@@ -4,8 +4,6 @@
 // users and scripts already know, so their numbers never change.
 #pragma once
 
-#include <string>
-
 namespace vorel2 {
 
 enum class FatalCode : int {
@@ -38,27 +36,6 @@ enum class StopCause : unsigned char {
   kClosedOutput,  // a pipe whose reader has gone (EPIPE, ERROR_NO_DATA)
   kInterrupt,     // SIGINT, Ctrl-C, Ctrl-Break
   kTermination,   // SIGTERM, the console window closed
-};
-
-/// A fatal condition. Thrown wherever it arises and caught once, by the run's
-/// fatal error handler, which reports it by its code.
-struct FatalError {
-  FatalCode code;
-  /// Lines of a report that the raiser has composed itself (for conditions
-  /// the handler has no fixed text for); empty for the listed codes.
-  std::string report = {};
-  /// The system's own words for a refusal of the OS layer ("File too
-  /// large"), for the programs that show them; empty elsewhere.
-  std::string reason = {};
-  StopCause cause = StopCause::kNone;
-  /// The file whose opening, reading, writing or removal failed, where the
-  /// raiser knows it.
-  std::string file = {};
-  /// For a malformed line of a template: which template, which line.
-  std::string template_name = {};
-  int template_line = 0;
-  /// What is wrong with that line.
-  std::string template_fault = {};
 };
 
 /// The exit status of a run stopped by `cause`: 130 and 143 for the signals,

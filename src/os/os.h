@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 
 namespace vorel2::os {
 
@@ -122,5 +122,9 @@ void check_interrupt();
 /// The path of the running program's own file, for the files installed
 /// beside it; empty when the system does not tell.
 std::string executable_path();
+
+/// The value of the environment variable `name`, in UTF-8 (on Windows taken
+/// from the wide-character environment); nothing when it is not set.
+std::optional<std::string> environment_variable(const std::string& name);
 
 }  // namespace vorel2::os

@@ -300,4 +300,10 @@ std::string executable_path() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
+std::optional<std::string> environment_variable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
 }  // namespace vorel2::os

@@ -604,4 +604,24 @@ void check_interrupt() {
                    number == SIGTERM ? StopCause::kTermination : StopCause::kInterrupt};
 }
 
+std::optional<std::string> environment_variable(const std::string& name) {
+  std::wstring wide_name;
+  if (!to_wide(name, wide_name)) return std::nullopt;
+  std::wstring value(64, L'\0');
+  for (;;) {
+    SetLastError(ERROR_SUCCESS);
+    DWORD n = GetEnvironmentVariableW(wide_name.c_str(), value.data(),
+                                      static_cast<DWORD>(value.size()));
+    if (n == 0) {
+      if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::string();
+    }
+    if (n < value.size()) {
+      value.resize(n);
+      return to_utf8(value);
+    }
+    value.resize(n);  // n counts the terminating NUL when the buffer is short
+  }
+}
+
 }  // namespace vorel2::os

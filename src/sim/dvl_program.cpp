@@ -4,7 +4,7 @@
 
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
-#include "asm/source_lines.h"
+#include "asm/source_line_lookup.h"
 #include "base/text.h"
 #include "sim/program.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The assembly has the physical line of every address in use; the trace
 // shows that line of the source, without the blanks around it.
 void take_source_lines(const std::string& path, const ProgramMap& map, SourceLines& lines) {
-  vorel2::SourceLines source(path);
+  vorel2::SourceLineLookup source(path);
   for (const AddressEntry& entry : map.addresses) {
     const auto address = static_cast<std::size_t>(entry.address);
     if (address >= Program::kWords) continue;
@@ -67,14 +67,18 @@ bool is_dvl_name(const std::string& name) {
 }
 
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
-                                          TextWriter& err, SourceLines* lines, DebugInfo* info) {
-  vorel2::SourceLines source(path);
+                                          TextWriter& err, SourceLines* lines, DebugInfo* info,
+                                          const DvlWarnings& warnings) {
+  vorel2::SourceLineLookup source(path);
   DiagnosticPrinter printer(
       format, path, [&source](int line) { return source.line(line); }, err);
   AssembleOptions options;
   options.source_path = path;
   options.name = "program";
   options.formats = FormatSet::none();
+  options.warnings = warnings.shown;
+  options.warning_errors = warnings.errors;
+  options.stack_depth = warnings.stack_depth;
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;

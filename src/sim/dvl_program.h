@@ -3,6 +3,7 @@
 // vorel2-asm's, printed the same way.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,22 @@ namespace vorel2::sim {
 /// True for a name that ends in ".dvl", in any letter case.
 bool is_dvl_name(const std::string& name);
 
+/// vorel2-asm's warnings for the source: those shown, those that are errors,
+/// and the stack that -Wstack-depth checks against.
+struct DvlWarnings {
+  WarningSet shown = WarningSet::all();
+  WarningSet errors = WarningSet::none();
+  std::size_t stack_depth = 31;
+};
+
 /// The program memory of the source at `path`, or nothing after its
 /// diagnostics went to `err`. With `lines`, each address also gets the
 /// source line of its instruction, for the trace; with `info`, what the
-/// debugger and the dumps know of the program's lines and names.
+/// debugger and the dumps know of the program's lines and names. `warnings`
+/// are vorel2-asm's warnings for the source.
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
                                           TextWriter& err, SourceLines* lines,
-                                          DebugInfo* info = nullptr);
+                                          DebugInfo* info = nullptr,
+                                          const DvlWarnings& warnings = {});
 
 }  // namespace vorel2::sim

@@ -98,6 +98,7 @@ const std::vector<OptionRule>& sim_options() {
       {"from", 0, true},          {"cycles", 0, true}, {"until", 0, true},
       {"stack", 0, true},         {"trace", 0, false}, {"dap", 0, false},
       {"state", 0, false},        {"help", 0, false},  {"version", 0, false},
+      {"", 'W', true, true},      {"", 'w', false},
   };
   return rules;
 }
@@ -144,6 +145,9 @@ const char* const kUsageText =
     "  --state          show the registers, flags and stack at the end on stderr\n"
     "  --dap            serve the Debug Adapter Protocol on stdin and stdout\n"
     "  --stack N        call stack depth (default 31)\n"
+    "  -WNAME, -Wno-NAME, -Wall, -Werror, -Werror=NAME, -Wno-error=NAME, -w\n"
+    "                   the warnings of vorel2-asm for a .dvl PROGRAM; a warning\n"
+    "                   made an error stops the run before it starts\n"
     "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
     "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
     "  --help           show this text and exit\n"
@@ -157,8 +161,19 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions result;
   Options& o = result.options;
   const ParsedArguments parsed = parse_arguments(args, sim_options());
+  WarningOptions warnings;
   for (const ParsedArgument& argument : parsed.in_order) {
     if (argument.option == nullptr) continue;
+    // vorel2-asm's warning options, for a .dvl PROGRAM.
+    if (argument.option->short_name == 'W') {
+      result.error = warnings.take(argument.text);
+      if (!result.error.empty()) return result;
+      continue;
+    }
+    if (argument.option->short_name == 'w') {
+      warnings.suppress_all();
+      continue;
+    }
     const std::string& name = argument.option->long_name;
     if (argument.option->takes_value ? !apply_value(o, name, argument.text, result.error)
                                      : !apply_flag(o, name))
@@ -166,6 +181,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   }
   result.error = parsed.error;
   if (!result.error.empty()) return result;
+  o.warnings = warnings.shown();
+  o.warning_errors = warnings.errors();
   const std::vector<std::string>& operands = parsed.operands;
   if (o.help || o.version) return result;
   if (o.dap) {

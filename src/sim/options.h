@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "asm/warning_set.h"
 #include "tools/image_format.h"
 
 namespace vorel2::sim {
@@ -33,6 +34,10 @@ struct Options {
   std::optional<std::array<bool, 256>> expect_ports;
   bool expect_order = false;
   std::size_t stack_depth = 31;
+  /// vorel2-asm's -W options, for a .dvl PROGRAM: the warnings shown and
+  /// those that fail its assembly.
+  WarningSet warnings = WarningSet::all();
+  WarningSet warning_errors = WarningSet::none();
   bool trace = false;
   /// Serve the debug adapter protocol on stdin and stdout; the launch
   /// request names the program.

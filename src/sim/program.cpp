@@ -5,16 +5,7 @@
 namespace vorel2::sim {
 namespace {
 
-// The instructions' places in kInstructions, which lists them as the
-// language does: the eight register instructions first, the shifts in a row.
-constexpr std::size_t kInput = 8;
-constexpr std::size_t kOutput = 9;
-constexpr std::size_t kJump = 10;
-constexpr std::size_t kCall = 11;
-constexpr std::size_t kReturn = 12;
-constexpr std::size_t kFirstShift = 13;
-constexpr std::size_t kReturni = 23;
-constexpr std::size_t kEnable = 24;
+using namespace instruction_index;
 
 OpKind offset(OpKind first, std::size_t by) {
   return static_cast<OpKind>(static_cast<std::size_t>(first) + by);
@@ -43,19 +34,12 @@ OpKind kind_of(std::size_t index, const DecodedWord& d) {
   return OpKind::kDisableInterrupt;
 }
 
-static_assert(kInstructions[kInput].name == "INPUT" && kInstructions[kOutput].name == "OUTPUT");
-static_assert(kInstructions[kJump].name == "JUMP" && kInstructions[kCall].name == "CALL");
-static_assert(kInstructions[kReturn].name == "RETURN" && kInstructions[kReturni].name == "RETURNI");
-static_assert(kInstructions[kFirstShift].name == "SR0" && kInstructions[kReturni - 1].name == "RL");
-static_assert(kInstructions[kEnable].name == "ENABLE" &&
-              kInstructions[kEnable + 1].name == "DISABLE");
-
 }  // namespace
 
 Op Program::decode(std::uint32_t word) {
   std::optional<DecodedWord> d = decode_word(word);
   if (!d) return Op{};
-  const auto index = static_cast<std::size_t>(d->instruction - kInstructions.data());
+  const std::size_t index = index_of(*d->instruction);
   Op op;
   op.kind = kind_of(index, *d);
   op.x = d->x;

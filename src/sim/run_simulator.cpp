@@ -4,7 +4,7 @@
 #include <new>
 #include <optional>
 
-#include "asm/source_lines.h"
+#include "asm/source_line_lookup.h"
 #include "base/text.h"
 #include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
@@ -112,8 +112,9 @@ class Simulation {
     if (!options_.from && is_dvl_name(options_.program)) {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
-      std::optional<ProgramMemory> memory =
-          assemble_dvl(options_.program, format, err_, options_.trace ? &source_ : nullptr, &info_);
+      const DvlWarnings warnings{options_.warnings, options_.warning_errors, options_.stack_depth};
+      std::optional<ProgramMemory> memory = assemble_dvl(
+          options_.program, format, err_, options_.trace ? &source_ : nullptr, &info_, warnings);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -238,7 +239,7 @@ class Simulation {
   std::unique_ptr<Program> program_;
   SourceLines source_;
   DebugInfo info_;
-  vorel2::SourceLines source_text_{options_.program};
+  vorel2::SourceLineLookup source_text_{options_.program};
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;

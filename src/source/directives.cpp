@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "model/statement_errors.h"
 

@@ -14,17 +14,21 @@ WordPlace place_in(std::string_view field, std::string_view line) {
 
 bool SourceStatements::next(std::string_view& line, int& physical_line) {
   for (;;) {
+    if (skip_lf_) source_.skip_if_next('\n');
+    skip_lf_ = false;
     if (started_ && source_.at_end()) return false;
     started_ = true;
     char line_end;
-    source_.read_through_line_end(text_, line_end);
-    // The LF of a CR LF pair reaches here as an empty line of its own.
-    const bool lf_of_crlf = after_cr_ && line_end == '\n' && text_.empty();
-    after_cr_ = line_end == '\r';
+    std::string_view text;
+    source_.read_view_through_line_end(text, line_end, text_);
+    // The LF of a CR LF pair would be an empty line of its own, which gives
+    // no statement. It is passed over before the next line: reading it now
+    // could refill the buffer that `text` views.
+    skip_lf_ = line_end == '\r';
     const int number = physical_;
-    if (!lf_of_crlf && line_end != 0) ++physical_;
-    if (text_.empty()) continue;
-    line = text_;
+    if (line_end != 0) ++physical_;
+    if (text.empty()) continue;
+    line = text;
     physical_line = number;
     return true;
   }

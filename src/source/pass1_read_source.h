@@ -26,7 +26,7 @@ class SourceStatements {
   InputFile& source_;
   std::string text_;
   bool started_ = false;
-  bool after_cr_ = false;
+  bool skip_lf_ = false;
   int physical_ = 1;
 };
 
@@ -42,7 +42,7 @@ StatementColumns columns_of(const StatementView& statement, std::string_view lin
 StatementColumns statement_columns(std::string_view line);
 
 /// Pass 1 as vorel2 runs it: every statement of the source, which the
-/// driver has opened, written to the PassFile at `pass1_path`.
+/// pass sequence has opened, written to the PassFile at `pass1_path`.
 void read_source(RunState& run, InputFile& source, const std::string& pass1_path);
 
 }  // namespace vorel2

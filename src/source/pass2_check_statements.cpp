@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/text.h"
 #include "isa/instruction_set.h"
 #include "model/constant_table.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "base/text.h"
 #include "model/statement_errors.h"
 #include "model/statement_record.h"
@@ -23,8 +24,7 @@ void report_memory_exceeded(RunState& run, const StatementRecord& s) {
 
 // Returns the address text of the statement and moves the counter.
 std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
-  // A statement past the last word shows the last address.
-  std::string address = hex3_text(std::min(address_counter, kMemorySize - 1));
+  std::string address = counter_text(run);
   const std::string& m = s.instruction;
   if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
   if (m != "ADDRESS") {
@@ -74,6 +74,18 @@ void store_label(RunState& run, const std::string& label, const std::string& add
 }
 
 }  // namespace
+
+const std::string& counter_text(RunState& run) {
+  // A statement past the last word shows the last address.
+  const int address = std::min(run.address_counter, kMemorySize - 1);
+  // Most statements share the text of the one before: comments and labels
+  // take no word.
+  if (address != run.counter_text_value) {
+    run.counter_text = hex3_text(address);
+    run.counter_text_value = address;
+  }
+  return run.counter_text;
+}
 
 void begin_assign_addresses(RunState& run) {
   run.pass = 3;

@@ -17,6 +17,10 @@ void begin_assign_addresses(RunState& run);
 /// every later instruction would be one more report of the same fault.
 bool assign_address(RunState& run, StatementRecord& statement, std::string_view comment);
 
+/// The address text of the statement pass 3 takes next, were it one without
+/// an instruction: three hex digits, "3FF" past the last word.
+const std::string& counter_text(RunState& run);
+
 /// Pass 3 as vorel2 runs it: every record of "pass2.dat" placed and written
 /// to "pass3.dat", then "labels.txt"; stops after the first fault.
 void assign_addresses(RunState& run, const std::string& pass2_path, const std::string& pass3_path,

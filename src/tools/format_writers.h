@@ -1,11 +1,14 @@
-// The writers of the formats that only vorel2-image writes. The forms that
-// passes 7 to 11 write come from the assembler's own writers.
+// The writers of the formats beyond the assembler's own (vorel2-image
+// converts to them and vorel2-asm writes them too), and the one entry that
+// writes any format that no template shapes. The forms that passes 7 to 11
+// write come from the assembler's own writers.
 #pragma once
 
 #include <string_view>
 
 #include "base/text_file.h"
 #include "isa/program_memory.h"
+#include "tools/image_format.h"
 
 namespace vorel2 {
 
@@ -21,5 +24,10 @@ void write_intel_hex(const ProgramMemory& memory, TextWriter& out);
 void write_binary(const ProgramMemory& memory, TextWriter& out);
 /// A self-contained C header: NAME_WORDS and the array NAME.
 void write_c_header(const ProgramMemory& memory, std::string_view name, TextWriter& out);
+
+/// Writes `memory` as `format`, any format but .coe, .v and .vhd, which a
+/// template shapes; `name` names the MATLAB function and the C array.
+void write_plain_image(const ProgramMemory& memory, ImageFormat format, std::string_view name,
+                       TextWriter& out);
 
 }  // namespace vorel2

@@ -1,32 +1,19 @@
 #include "tools/identifier_rules.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "base/text.h"
+#include "tools/c_matlab_keywords.h"
 #include "tools/hdl_keywords.h"
 #include "tools/text_scan.h"
 
 namespace vorel2 {
 namespace {
 
-constexpr std::string_view kCKeywords[] = {
-    "auto",     "break",  "case",   "char",     "const",      "continue", "default",  "do",
-    "double",   "else",   "enum",   "extern",   "float",      "for",      "goto",     "if",
-    "inline",   "int",    "long",   "register", "restrict",   "return",   "short",    "signed",
-    "sizeof",   "static", "struct", "switch",   "typedef",    "union",    "unsigned", "void",
-    "volatile", "while",  "_Bool",  "_Complex", "_Imaginary",
-};
-
-bool listed(const std::string_view* first, const std::string_view* last, std::string_view name) {
-  return std::find(first, last, name) != last;
-}
-
 bool is_keyword(std::string_view name, ImageFormat format) {
   switch (format) {
     case ImageFormat::kVhdl: return is_vhdl_reserved_word(name);
     case ImageFormat::kVerilog: return is_verilog_keyword(name);
-    case ImageFormat::kCHeader: return listed(std::begin(kCKeywords), std::end(kCKeywords), name);
+    case ImageFormat::kMatlab: return is_matlab_keyword(name);
+    case ImageFormat::kCHeader: return is_c_keyword(name);
     default: return false;
   }
 }

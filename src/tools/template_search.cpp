@@ -1,27 +1,24 @@
 #include "tools/template_search.h"
 
-#include <filesystem>
+#include "os/paths.h"
 
 namespace vorel2 {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::vector<TemplatePlace> candidates(const TemplateQuery& query) {
   if (query.given) return {{*query.given, "given with -T", {}}};
   std::vector<TemplatePlace> places;
-  std::string source_folder = fs::path(query.source_path).parent_path().string();
+  std::string source_folder = os::parent_folder(query.source_path);
   places.push_back({source_folder.empty() ? "." : source_folder, "the source's folder", {}});
   if (query.variable && !query.variable->empty()) {
     places.push_back({*query.variable, "$VOREL2_TEMPLATES", {}});
   }
   if (!query.executable_path.empty()) {
-    fs::path bin = fs::path(query.executable_path).parent_path();
+    const std::string bin = os::parent_folder(query.executable_path);
     // With "/" on every system, as the other places are given.
-    places.push_back(
-        {(bin / ".." / "share" / "vorel2" / "templates").lexically_normal().generic_string(),
-         "the installation",
-         {}});
+    places.push_back({os::normal_path(os::path_join(bin, "../share/vorel2/templates")),
+                      "the installation",
+                      {}});
   }
   return places;
 }

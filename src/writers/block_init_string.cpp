@@ -1,6 +1,6 @@
 #include "writers/block_init_string.h"
 
-#include "base/helpers.h"
+#include "base/conversions.h"
 #include "base/text.h"
 
 namespace vorel2 {

@@ -1,6 +1,6 @@
 #include "writers/pass10_matlab_file.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/text.h"
 
 namespace vorel2 {
@@ -28,7 +28,7 @@ void write_matlab_text(const ProgramMemory& memory, std::string_view name, TextW
 void write_matlab_file(const RunState& run) {
   write_pass_heading(
       run.console, "PASS 10 - Writing Halvorn memory definition file '" + run.names.m_name + "'.");
-  TextWriter m = TextWriter::open_for_writing(run.names.m_name);
+  TextWriter m = run.output_file(run.names.m_name);
   write_matlab_text(run.memory, run.output_base, m);
   m.close();
 }

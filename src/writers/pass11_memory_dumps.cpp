@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 
 namespace vorel2 {
 
@@ -19,8 +19,8 @@ void write_memory_dumps(const RunState& run) {
                                       run.names.hex_name + "' and '" + run.names.dec_name + "'.");
   // A run that writes one of the two leaves the other's name empty.
   std::optional<TextWriter> hex, dec;
-  if (!run.names.hex_name.empty()) hex.emplace(TextWriter::open_for_writing(run.names.hex_name));
-  if (!run.names.dec_name.empty()) dec.emplace(TextWriter::open_for_writing(run.names.dec_name));
+  if (!run.names.hex_name.empty()) hex.emplace(run.output_file(run.names.hex_name));
+  if (!run.names.dec_name.empty()) dec.emplace(run.output_file(run.names.dec_name));
   // Both dumps together stay well inside one write buffer each, so writing
   // one after the other makes the same writes as interleaving them would.
   if (hex) write_hex_dump(run.memory, *hex);

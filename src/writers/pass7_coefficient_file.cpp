@@ -1,6 +1,6 @@
 #include "writers/pass7_coefficient_file.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "source/source_reader.h"
 
 namespace vorel2 {
@@ -39,7 +39,7 @@ void write_coefficient_file(const RunState& run) {
   write_pass_heading(run.console,
                      "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
   InputFile header = InputFile::open_for_reading(run.template_file("ROM_form.coe"));
-  TextWriter coe = TextWriter::open_for_writing(run.names.coe_name);
+  TextWriter coe = run.output_file(run.names.coe_name);
   write_coefficient_text(run.memory, run.output_base, header, coe);
   header.close();
   coe.close();

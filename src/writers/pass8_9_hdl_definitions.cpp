@@ -1,6 +1,6 @@
 #include "writers/pass8_9_hdl_definitions.h"
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
 #include "base/physical_lines.h"
 #include "base/text.h"
 #include "source/source_reader.h"
@@ -78,7 +78,7 @@ void copy_template(const RunState& run, const TemplatePass& pass) {
   write_pass_heading(run.console, pass.heading + pass.output_name + "'.");
   const std::string template_path = run.template_file(pass.template_name);
   InputFile source = InputFile::open_for_reading(template_path);
-  TextWriter output = TextWriter::open_for_writing(pass.output_name);
+  TextWriter output = run.output_file(pass.output_name);
   fill_hdl_template(run.memory, run.output_base, source, template_path, output);
   source.close();
   output.close();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ TEST(CommandLine, DefaultsWithOneSource) {
   EXPECT_EQ(c.output_dir, ".");
   EXPECT_FALSE(c.template_dir);
   EXPECT_FALSE(c.name);
-  EXPECT_EQ(c.formats, FormatSet::all());
+  EXPECT_EQ(c.formats, FormatSet::pass_outputs());
   EXPECT_EQ(c.warnings, WarningSet::all());
   EXPECT_EQ(c.verbosity, Verbosity::normal);
   EXPECT_FALSE(c.diagnostics_format);
@@ -71,6 +72,61 @@ TEST(CommandLine, WarningOptions) {
   EXPECT_TRUE(w.contains(Warning::unreachable));
 }
 
+// Which warnings show and which are errors, after the -W options in order.
+TEST(CommandLine, WarningsShownAndWarningsAsErrors) {
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<Warning> hidden;  // the rest is shown
+    std::vector<Warning> errors;
+  };
+  const std::vector<Warning> all(kAllWarnings.begin(), kAllWarnings.end());
+  const std::vector<Warning> all_but_stack(kAllWarnings.begin(), kAllWarnings.end() - 1);
+  const Case cases[] = {
+      {{}, {}, {}},
+      {{"-Werror"}, {}, all},
+      {{"-Werror", "-Wno-error"}, {}, {}},
+      {{"-Werror", "-Wno-error=stack-depth"}, {}, all_but_stack},
+      {{"-Wno-error=stack-depth", "-Werror"}, {}, all_but_stack},
+      {{"-Werror=fall-through"}, {}, {Warning::fall_through}},
+      {{"-Werror=fall-through", "-Wno-error=fall-through"}, {}, {}},
+      // -Werror=NAME turns its warning on again; an error that is hidden is none.
+      {{"-Wno-fall-through", "-Werror=fall-through"}, {}, {Warning::fall_through}},
+      {{"-Werror", "-Wno-fall-through"},
+       {Warning::fall_through},
+       {Warning::unused_label, Warning::unused_constant, Warning::unused_register,
+        Warning::unreachable, Warning::interrupt_vector, Warning::stack_depth}},
+      // -Wall leaves a warning turned off by name off, wherever it stands.
+      {{"-Wno-unused-label", "-Wall"}, {Warning::unused_label}, {}},
+      {{"-Wall", "-Wno-unused-label"}, {Warning::unused_label}, {}},
+      {{"-Wno-unused-label", "-Wunused-label", "-Wall"}, {}, {}},
+      // -w hides everything, so nothing is an error.
+      {{"-w", "-Werror"}, all, {}},
+      {{"-Werror=stack-depth", "-w"}, all, {}},
+      {{"-qw"}, all, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.push_back("a.dvl");
+    ParsedCommandLine parsed = parse(args);
+    ASSERT_EQ(parsed.usage_error, "");
+    std::string options;
+    for (const std::string& o : c.options) options += o + " ";
+    for (Warning w : kAllWarnings) {
+      bool hidden = std::find(c.hidden.begin(), c.hidden.end(), w) != c.hidden.end();
+      bool error = std::find(c.errors.begin(), c.errors.end(), w) != c.errors.end();
+      EXPECT_EQ(parsed.command_line.warnings.contains(w), !hidden) << options << warning_name(w);
+      EXPECT_EQ(parsed.command_line.warning_errors.contains(w), error)
+          << options << warning_name(w);
+    }
+  }
+}
+
+TEST(CommandLine, StackDepth) {
+  EXPECT_EQ(parse({"a"}).command_line.stack_depth, 31u);
+  EXPECT_EQ(parse({"--stack", "4", "a"}).command_line.stack_depth, 4u);
+  EXPECT_EQ(parse({"--stack=65535", "a"}).command_line.stack_depth, 65535u);
+}
+
 TEST(CommandLine, DiagnosticsFormat) {
   EXPECT_EQ(parse({"--diagnostics-format=github", "a"}).command_line.diagnostics_format,
             DiagnosticsFormat::github);
@@ -102,20 +158,33 @@ TEST(CommandLine, UsageErrors) {
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
       {{"--keep-intermediate=1", "a"}, "option '--keep-intermediate' doesn't allow an argument"},
       {{"--formats=hex,foo", "a"},
-       "--formats: unknown format 'foo' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: unknown format 'foo' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=", "a"},
-       "--formats: empty format name in '' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: empty format name in '' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=hex,,v", "a"},
-       "--formats: empty format name in 'hex,,v' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: empty format name in 'hex,,v' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--formats=HEX", "a"},
-       "--formats: unknown format 'HEX' (choose from hex,dec,coe,vhd,v,m,fmt,log)"},
+       "--formats: unknown format 'HEX' (choose from "
+       "hex,dec,coe,vhd,v,m,fmt,log,mif,mem,memb,ihex,bin,h)"},
       {{"--diagnostics-format=msvc", "a"},
        "invalid argument 'msvc' for '--diagnostics-format' (choose gcc or github)"},
       {{"-W", "a"}, "option requires an argument -- 'W'"},
       {{"-Wno-unused", "a"},
-       "unknown warning option '-Wno-unused' (known: unused-label, unused-constant, "
-       "unused-register, unreachable)"},
+       "unknown warning option '-Wno-unused' (known: all, error, error=NAME, unused-label, "
+       "unused-constant, unused-register, unreachable, interrupt-vector, fall-through, "
+       "stack-depth)"},
+      {{"-Werror=unused", "a"},
+       "unknown warning option '-Werror=unused' (known: all, error, error=NAME, unused-label, "
+       "unused-constant, unused-register, unreachable, interrupt-vector, fall-through, "
+       "stack-depth)"},
+      {{"--stack=0", "a"}, "invalid stack depth '0' (1 to 65535)"},
+      {{"--stack", "65536", "a"}, "invalid stack depth '65536' (1 to 65535)"},
+      {{"--stack=3x", "a"}, "invalid stack depth '3x' (1 to 65535)"},
       {{"--name=x", "a", "b"}, "--name can only be used with one source"},
+      {{"--map", "m.json", "a", "b"}, "--map can only be used with one source"},
       {{"-"}, "reading a source from standard input is not supported"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+
 namespace vorel2 {
 namespace {
 
@@ -16,12 +18,20 @@ struct Resolved {
 class WarningsTest : public ::testing::Test {
  protected:
   // Statement i stands on line i + 1: label in column 1, mnemonic in 10,
-  // first operand in 20, second in 30.
+  // first operand in 20, second in 30. Addresses are given as pass 3 gives
+  // them: an instruction takes one word, ADDRESS sets the next one.
   std::vector<Diagnostic> warnings(const std::vector<Resolved>& program,
-                                   WarningSet enabled = WarningSet::all()) {
-    ProgramAnalysis analysis(enabled);
+                                   WarningSet enabled = WarningSet::all(),
+                                   std::size_t stack_depth = 31) {
+    ProgramAnalysis analysis(enabled, stack_depth);
     int line = 1;
+    int address = 0;
     for (const Resolved& r : program) {
+      if (r.instruction == "ADDRESS") address = std::stoi(r.op1_value, nullptr, 16);
+      const std::string address_text = hex3_text(address);
+      bool takes_word = !r.instruction.empty() && r.instruction != "ADDRESS" &&
+                        r.instruction != "CONSTANT" && r.instruction != "NAMEREG";
+      if (takes_word) ++address;
       auto at = [](const std::string& text, int column) {
         return text.empty() ? WordPlace{} : WordPlace{column, static_cast<int>(text.size())};
       };
@@ -29,7 +39,7 @@ class WarningsTest : public ::testing::Test {
       s.place = {
           line++,
           {at(r.label, 1), at(r.instruction, 10), at(r.operand1, 20), at(r.operand2, 30), {}}};
-      s.address = "000";
+      s.address = address_text;
       s.label = r.label;
       s.instruction = r.instruction;
       s.operand1 = r.operand1;
@@ -57,16 +67,16 @@ TEST_F(WarningsTest, UnusedLabelsConstantsAndRegisterNames) {
       {"", "CONSTANT", "spare", "spare", "01", "01"},
       {"", "NAMEREG", "s00", "s00", "count", "count"},
       {"", "NAMEREG", "s01", "s01", "idle", "idle"},
-      {"start", "LOAD", "count", "s00", "max", "3F"},
+      {"start", "LOAD", "count", "s00", "max", "3F"},  // 000: the reset entry
       {"loop", "OUTPUT", "count", "s00", "port", "10"},
-      {"", "ADD", "s02", "s02", "3f", "3F"},
+      {"spot", "ADD", "s02", "s02", "3f", "3F"},
       {"", "JUMP", "NZ", "NZ", "loop", "001"},
       {"", "JUMP", "3FA", "3FA", "", ""},
   };
   EXPECT_EQ(texts(warnings(program)),
             (std::vector<std::string>{"3:20 constant 'spare' is not used by any operand",
                                       "5:30 register name 'idle' is not used by any operand",
-                                      "6:1 label 'start' is not used by any JUMP or CALL"}));
+                                      "8:1 label 'spot' is not used by any JUMP or CALL"}));
 }
 
 TEST_F(WarningsTest, ARenamedRegisterNeedsAUseOfEveryName) {
@@ -74,6 +84,7 @@ TEST_F(WarningsTest, ARenamedRegisterNeedsAUseOfEveryName) {
       {"", "NAMEREG", "s05", "s05", "first", "first"},
       {"", "NAMEREG", "first", "s05", "second", "second"},  // renaming is no use
       {"", "INPUT", "s00", "s00", "(second)", "(s05)"},     // a port register in brackets
+      {"", "JUMP", "000", "000", "", ""},
   };
   EXPECT_EQ(texts(warnings(program)),
             (std::vector<std::string>{"1:30 register name 'first' is not used by any operand"}));
@@ -87,14 +98,15 @@ TEST_F(WarningsTest, UnreachableInstructions) {
       {"", "LOAD", "s00", "s00", "k", "01"},   // line 4: never reached
       {"", "ADD", "s00", "s00", "01", "01"},   // only the first one is reported
       {"", "RETURN", "", "", "", ""},
-      {"back", "RETURNI", "ENABLE", "ENABLE", "", ""},  // a label makes it reachable
+      {"back", "RETURNI", "DISABLE", "DISABLE", "", ""},  // a label makes it reachable
       {"", "ADDRESS", "100", "100", "", ""},
       {"", "SUB", "s00", "s00", "01", "01"},  // ADDRESS between
       {"", "JUMP", "Z", "Z", "top", "000"},   // conditional
       {"", "RETURN", "C", "C", "", ""},
-      {"", "CALL", "back", "006", "", ""},
+      {"", "CALL", "back", "004", "", ""},
       {"", "RETURN", "", "", "", ""},
       {"", "OR", "s00", "s00", "01", "01"},  // line 14: after RETURN
+      {"", "JUMP", "000", "000", "", ""},
   };
   std::vector<Diagnostic> found = warnings(program);
   EXPECT_EQ(texts(found), (std::vector<std::string>{"4:10 instruction can never be reached",
@@ -105,22 +117,61 @@ TEST_F(WarningsTest, UnreachableInstructions) {
   EXPECT_EQ(found[0].width, 4);
 }
 
-TEST_F(WarningsTest, EachWarningIsTurnedOffByItself) {
-  std::vector<Resolved> program = {
-      {"", "CONSTANT", "k", "k", "01", "01"},
-      {"", "NAMEREG", "s00", "s00", "n", "n"},
-      {"a", "RETURN", "", "", "", ""},
-      {"", "RETURN", "", "", "", ""},
+// One program that shows every warning once.
+const std::vector<Resolved> kEveryWarning = {
+    {"", "CONSTANT", "k", "k", "01", "01"},            // unused-constant
+    {"", "NAMEREG", "s00", "s00", "n", "n"},           // unused-register
+    {"", "ENABLE", "INTERRUPT", "INTERRUPT", "", ""},  // 000: interrupt-vector
+    {"", "CALL", "sub", "003", "", ""},                // 001: stack-depth, 2 deep with the
+    {"", "JUMP", "001", "001", "", ""},                //      interrupt, on a stack of 1
+    {"sub", "RETURN", "", "", "", ""},                 // 003
+    {"a", "RETURN", "", "", "", ""},                   // 004: unused-label
+    {"", "RETURN", "C", "C", "", ""},                  // 005: unreachable, fall-through
+};
+
+// Which programs need the interrupt vector, and where control runs on.
+TEST_F(WarningsTest, InterruptVectorAndFallThrough) {
+  const struct {
+    const char* what;
+    std::vector<Resolved> program;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"RETURNI ENABLE enables interrupts too",
+       {{"", "JUMP", "000", "000", "", ""}, {"", "RETURNI", "ENABLE", "ENABLE", "", ""}},
+       {"2:10 instruction can never be reached",
+        "2:10 interrupts are enabled, but address 3FF, where an interrupt goes, holds no "
+        "instruction"}},
+      {"DISABLE INTERRUPT does not",
+       {{"", "DISABLE", "INTERRUPT", "INTERRUPT", "", ""}, {"", "JUMP", "000", "000", "", ""}},
+       {}},
+      {"a vector at 3FF, which runs on to 000",
+       {{"", "ENABLE", "INTERRUPT", "INTERRUPT", "", ""},
+        {"", "JUMP", "000", "000", "", ""},
+        {"", "ADDRESS", "3FF", "3FF", "", ""},
+        {"", "ADD", "s00", "s00", "01", "01"}},
+       {}},
+      {"a conditional RETURN before an ADDRESS gap",
+       {{"", "RETURN", "Z", "Z", "", ""},
+        {"", "ADDRESS", "005", "005", "", ""},
+        {"", "JUMP", "000", "000", "", ""}},
+       {"1:10 control runs on from here into address 001, which holds no statement"}},
   };
-  EXPECT_EQ(warnings(program).size(), 4u);
+  for (const auto& c : cases) {
+    EXPECT_EQ(texts(warnings(c.program)), c.found) << c.what;
+  }
+}
+
+TEST_F(WarningsTest, EachWarningIsTurnedOffByItself) {
+  std::vector<Diagnostic> all = warnings(kEveryWarning, WarningSet::all(), 1);
+  ASSERT_EQ(all.size(), kAllWarnings.size());
   for (Warning off : kAllWarnings) {
     WarningSet enabled = WarningSet::all();
     enabled.erase(off);
-    std::vector<Diagnostic> found = warnings(program, enabled);
-    EXPECT_EQ(found.size(), 3u) << warning_name(off);
+    std::vector<Diagnostic> found = warnings(kEveryWarning, enabled, 1);
+    EXPECT_EQ(found.size(), kAllWarnings.size() - 1) << warning_name(off);
     for (const Diagnostic& d : found) EXPECT_NE(d.warning, off);
   }
-  EXPECT_TRUE(warnings(program, WarningSet::none()).empty());
+  EXPECT_TRUE(warnings(kEveryWarning, WarningSet::none(), 1).empty());
 }
 
 }  // namespace

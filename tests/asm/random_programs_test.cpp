@@ -139,7 +139,8 @@ void write(const fs::path& path, const std::string& text) {
 class RandomPrograms : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = scratch_file("work");
+    // A name of this process's own: the test may run beside another build's.
+    dir_ = scratch_file("work-" + std::to_string(std::random_device{}()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previous_ = fs::current_path();

@@ -169,6 +169,11 @@ TEST(ImageReader, RefusesFaultsNamingTheLine) {
   const std::string ok_data = ihex_record({3, 0, 0, 0, 0, 0, 1});
   const Refused cases[] = {
       {ImageFormat::kHex, "1\n40000\n", ":2: value 40000 is above 3FFFF (words have 18 bits)"},
+      // CR LF, a lone CR and a lone LF each end one line.
+      {ImageFormat::kHex, "1\r\n2\r\n40000\r\n",
+       ":3: value 40000 is above 3FFFF (words have 18 bits)"},
+      {ImageFormat::kHex, "1\r\r\n\n40000\r",
+       ":4: value 40000 is above 3FFFF (words have 18 bits)"},
       {ImageFormat::kHex, "@400\n", ":1: address 400 is beyond 3FF (the memory holds 1024 words)"},
       {ImageFormat::kHex, "@3FF\n1\n2\n",
        ":3: address 400 is beyond 3FF (the memory holds 1024 words)"},

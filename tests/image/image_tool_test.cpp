@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "image/analysis/call_depth.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "isa/call_depth.h"
 #include "random_images.h"
 #include "temp_folder.h"
 
@@ -315,8 +315,27 @@ TEST(CallDepth, FollowsFlowThroughConditionalReturnsAndJumps) {
     for (const auto& [address, word] : c.words) memory.store_word(address, word);
     CallDepth depth = call_depth(memory);
     EXPECT_EQ(c.main_program, depth.main_program) << c.what;
+    EXPECT_EQ(c.main_program, depth.main_calls.size()) << c.what;
     EXPECT_FALSE(depth.recursive) << c.what;
   }
+}
+
+// The path of the worst case, outermost call first: the deeper of two
+// routines, and the routine at 3FF with its own calls.
+TEST(CallDepth, NamesTheCallsOfTheDeepestNesting) {
+  ProgramMemory memory;
+  // 000 CALL 020; 001 CALL 010; 010 RETURN; 020 CALL 030; 030 RETURN;
+  // 3FF CALL 040; 040 RETURNI ENABLE.
+  const std::vector<std::pair<std::size_t, std::uint32_t>> words = {
+      {0x000, 0x36020}, {0x001, 0x36010}, {0x002, 0x34002}, {0x010, 0x24000}, {0x020, 0x36030},
+      {0x021, 0x24000}, {0x030, 0x24000}, {0x3FF, 0x36040}, {0x040, 0x2C001}};
+  for (auto [address, word] : words) {
+    memory.store_word(address, word);
+  }
+  CallDepth depth = call_depth(memory);
+  EXPECT_EQ(depth.main_calls, (std::vector<CallStep>{{0x000, 0x020}, {0x020, 0x030}}));
+  EXPECT_EQ(depth.interrupt_calls, (std::vector<CallStep>{{0x3FF, 0x040}}));
+  EXPECT_EQ(depth.worst_case, 4u);
 }
 
 TEST_F(ImageTool, DiffListsEveryDifferenceDisassembled) {
@@ -347,6 +366,26 @@ TEST_F(ImageTool, HelpAndVersion) {
   ToolRun help = run({"--help"});
   EXPECT_EQ(0, help.status);
   EXPECT_EQ(0u, help.out.find("Usage: vorel2-image COMMAND ARGUMENT...\n"));
+}
+
+// Each command's --help shows its own usage, wherever it stands among the
+// command's arguments, and reads no image; after "--" it is an operand.
+TEST_F(ImageTool, EachCommandHasItsOwnHelp) {
+  const std::vector<std::vector<std::string>> asks = {
+      {"convert", "--help"}, {"convert", "missing.hex", "out.mif", "--help"},
+      {"disasm", "--help"},  {"info", "missing.hex", "--help", "--json"},
+      {"diff", "--help"},
+  };
+  for (const std::vector<std::string>& args : asks) {
+    ToolRun help = run(args);
+    EXPECT_EQ(0, help.status) << args[0];
+    EXPECT_EQ(0u, help.out.find("Usage: vorel2-image " + args[0] + " ")) << args[0];
+    EXPECT_NE(std::string::npos, help.out.find("  --help ")) << args[0];
+    EXPECT_EQ("", help.errors) << args[0];
+  }
+  ToolRun operand = run({"info", "--", "--help"});
+  EXPECT_EQ(1, operand.status);
+  EXPECT_EQ("", operand.out);
 }
 
 }  // namespace

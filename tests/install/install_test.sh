@@ -22,6 +22,7 @@ cmake --install "$build" --prefix "$prefix" > "$scratch.install.txt" 2>&1 ||
   { cat "$scratch.install.txt"; fail "cmake --install failed"; }
 
 for file in bin/vorel2 bin/vorel2-asm share/man/man1/vorel2.1 share/man/man1/vorel2-asm.1 \
+            bin/vorel2-sim share/man/man1/vorel2-sim.1 \
             share/vorel2/templates/ROM_form.coe share/vorel2/templates/ROM_form.vhd \
             share/vorel2/templates/ROM_form.v share/vorel2/vorel2.mk \
             lib/cmake/vorel2/vorel2Config.cmake lib/cmake/vorel2/vorel2ConfigVersion.cmake \

@@ -45,6 +45,13 @@ expect_outputs "$out" uart_tx
   fail "the hex-only program did not write blink_image.hex and .dec"
 [[ ! -e $build/images/blink_image.v ]] || fail "the hex-only program wrote more than asked"
 expect_no_pass_files "$out" "$build/images"
+for ext in mif mem memb ihex bin h; do
+  "$prefix/bin/vorel2-image" convert "$out/blink.hex" "$scratch/blink.$ext" --name blink
+  cmp "$build/images/blink.$ext" "$scratch/blink.$ext" ||
+    fail "blink.$ext differs from what vorel2-image convert writes"
+done
+[[ -f $build/images/loop.hex && -f $build/images/loop.m ]] ||
+  fail "the program named loop did not write loop.hex and loop.m"
 cmp "$out/blink.log" "$root/tests/golden/vorel2/example-blink/expected/files/blink.log" ||
   fail "blink.log differs from the log of the example"
 cmp "$out/blink.hex" "$build/images/blink_image.hex" || fail "the two images of blink differ"
@@ -88,6 +95,21 @@ if cmake -S "$scratch" -B "$scratch/build-same" -G "$generator" -DCMAKE_PREFIX_P
 fi
 grep -q "a program named 'blink' already writes into" "$scratch/same.txt" ||
   { cat "$scratch/same.txt"; fail "the refusal does not say why"; }
+
+echo "== a name that a format of the program cannot take is refused when configuring"
+refused() {
+  local option=$1 message=$2
+  if cmake -S "$scratch" -B "$scratch/build-name" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" \
+       "$option" > "$scratch/name.txt" 2>&1; then
+    fail "configuring with $option succeeded"
+  fi
+  # CMake wraps the lines of a message.
+  tr -s ' \n' '  ' < "$scratch/name.txt" | grep -qF "$message" ||
+    { cat "$scratch/name.txt"; fail "no word of the name ($option)"; }
+  rm -rf "$scratch/build-name"
+}
+refused -DWITH_VHDL_RESERVED_NAME=ON "vorel2_assemble: cannot take the name 'loop' for the VHDL entity: 'loop' is a reserved word of VHDL (which ignores letter case); give another with NAME"
+refused -DWITH_C_KEYWORD_NAME=ON "vorel2_assemble: invalid --name: 'int' is a keyword of C; give another with NAME"
 
 echo "== a version the package does not offer is refused"
 mkdir -p "$scratch/newer"

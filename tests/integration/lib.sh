@@ -34,12 +34,14 @@ new_marker() {
   sleep 1.1
 }
 
-# set_up_sources <scratch>: copies of two examples, a faulty program and the
-# shipped templates, so the test can change them.
+# set_up_sources <scratch>: copies of two examples, a faulty program, a
+# program named loop and the shipped templates, so the test can change them.
 set_up_sources() {
   mkdir -p "$1/src" "$1/templates"
   cp "$root/examples/blink.dvl" "$root/examples/uart_tx.dvl" "$1/src/"
   cp "$root/templates/ROM_form.coe" "$root/templates/ROM_form.vhd" "$root/templates/ROM_form.v" \
     "$1/templates/"
   printf 'start: LOAD s00, 00\n       JUMP nowhere\n' > "$1/src/faulty.dvl"
+  # A name that VHDL reserves, and no other format of the tests.
+  printf 'start: JUMP start\n' > "$1/src/loop.dvl"
 }

@@ -2,7 +2,8 @@
 # make_rule_test.sh <vorel2-asm> <repository root> <scratch folder>
 #
 # Builds the Makefile in make_project/ with the pattern rule of docs/vorel2.mk:
-# two programs in parallel into one folder, a second run that finds everything
+# a plain make that builds the Makefile's own default goal (two programs in
+# parallel into one folder) although the rule is included above it, a second run that finds everything
 # up to date, a rebuild after a template change, a faulty program whose
 # diagnostics stop make, and a missing assembler or template that stops make
 # even when the outputs are up to date.
@@ -28,8 +29,8 @@ run_make() {
   make "${settings[@]}" "$@" > "$scratch/make.txt" 2>&1
 }
 
-echo "== first run, both programs in parallel"
-run_make -j 4 all || { cat make.txt; fail "the first make failed"; }
+echo "== a plain make builds the Makefile's default goal, both programs in parallel"
+run_make -j 4 || { cat make.txt; fail "the first make failed"; }
 expect_outputs out blink
 expect_outputs out uart_tx
 expect_no_pass_files out .
@@ -62,6 +63,17 @@ for attempt in 1 2; do
   grep -q "^src/faulty.dvl:2:13: error: unknown label 'nowhere'$" make.txt ||
     { cat make.txt; fail "the make output lacks the diagnostic of vorel2-asm"; }
 done
+
+echo "== VOREL2_FORMATS chooses the outputs, the image formats among them, without templates"
+if ! make VOREL2_ASM="$asm" VOREL2_TEMPLATES=no-templates VOREL2_MK="$root/docs/vorel2.mk" \
+     VOREL2_OUT=images VOREL2_FORMATS="hex mif ihex h" images/blink.h > make.txt 2>&1; then
+  cat make.txt
+  fail "make of the image formats failed"
+fi
+for ext in hex mif ihex h; do
+  [[ -f images/blink.$ext ]] || fail "images/blink.$ext was not written"
+done
+[[ ! -e images/blink.v ]] || fail "a format outside VOREL2_FORMATS was written"
 
 echo "== a missing vorel2-asm or template stops make although the outputs are up to date"
 if make VOREL2_ASM="$scratch/no-such-asm" VOREL2_TEMPLATES=templates VOREL2_MK="$root/docs/vorel2.mk" \

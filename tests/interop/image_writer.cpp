@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "assembler/fatal_error.h"
+#include "assembler/fatal_error_report.h"
 #include "assembler/pass_sequence.h"
 #include "assembler/run_assembler.h"
 #include "base/text.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "asm/asm_run.h"
+#include "asm/run_vorel2_asm.h"
 #include "sim_fixture.h"
 
 namespace vorel2::sim {

@@ -77,5 +77,35 @@ TEST(Decoder, RefusesCodesWithBitsOutsideTheirFields) {
   }
 }
 
+// Where control goes, as the instruction table says: only an unconditional
+// JUMP or RETURN and RETURNI end the flow; ENABLE INTERRUPT and RETURNI
+// ENABLE enable interrupts.
+TEST(Decoder, TellsWhereControlGoesAndWhatEnablesInterrupts) {
+  const struct {
+    std::uint32_t code;
+    bool runs_on;
+    bool enables;
+  } cases[] = {
+      {0x00000, true, false},   // LOAD s00, 00
+      {0x34005, false, false},  // JUMP 005
+      {0x35405, true, false},   // JUMP NZ, 005
+      {0x36005, true, false},   // CALL 005: on there once the routine returns
+      {0x37C05, true, false},   // CALL NC, 005
+      {0x24000, false, false},  // RETURN
+      {0x25800, true, false},   // RETURN C
+      {0x2C000, false, false},  // RETURNI DISABLE
+      {0x2C001, false, true},   // RETURNI ENABLE
+      {0x3C001, true, true},    // ENABLE INTERRUPT
+      {0x3C000, true, false},   // DISABLE INTERRUPT
+      {0x2800E, true, false},   // SR0 s00
+  };
+  for (const auto& c : cases) {
+    std::optional<DecodedWord> d = decode_word(c.code);
+    ASSERT_TRUE(d) << std::hex << c.code;
+    EXPECT_EQ(c.runs_on, runs_on(*d)) << std::hex << c.code;
+    EXPECT_EQ(c.enables, enables_interrupts(*d)) << std::hex << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace vorel2

@@ -9,7 +9,8 @@
 
 #include <string>
 
-#include "base/helpers.h"
+#include "base/console_lines.h"
+#include "base/conversions.h"
 #include "model/statement_record.h"
 
 namespace vorel2 {

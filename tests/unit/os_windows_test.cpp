@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 #include "os/os.h"
 #include "temp_dir.h"
 

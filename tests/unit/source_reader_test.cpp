@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text_file.h"
 #include "model/statement_record.h"
+#include "source/pass1_read_source.h"
 #include "temp_dir.h"
 
 namespace vorel2 {
@@ -216,6 +218,45 @@ TEST_F(SourceLineTest, LongLineAcrossTheReadBufferIsOneLine) {
   }
   std::string thousand(1000, 'k');
   EXPECT_EQ((std::vector<std::string>{thousand, ""}), lines_of(thousand + "\r\n"));
+}
+
+TEST_F(SourceLineTest, StatementsKeepTheirTextAndLineWhereverTheReadBufferEnds) {
+  // Lines of 1 to 97 characters with CR LF, lone CR, lone LF and empty
+  // lines between them: over three buffers' worth, every line end falls at
+  // the end of a fill somewhere, the view of a line stays intact and the
+  // physical line numbers count on.
+  std::string bytes;
+  std::vector<std::pair<int, std::string>> expected;
+  int physical = 1;
+  for (int i = 0; bytes.size() < 3 * InputFile::kBufferSize; ++i) {
+    std::string line = std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x');
+    expected.emplace_back(physical, line);
+    const char* const ends[] = {"\r\n", "\r", "\n", "\r\n\r\n"};
+    std::string end = ends[i % 4];
+    bytes += line + end;
+    physical += i % 4 == 3 ? 2 : 1;
+  }
+  std::string name = (dir_.path() / "long.dvl").string();
+  std::ofstream(name, std::ios::binary) << bytes;
+  InputFile file = InputFile::open_for_reading(name);
+  SourceStatements statements(file);
+  std::string_view line;
+  int number = 0;
+  std::vector<std::pair<int, std::string>> seen;
+  while (statements.next(line, number)) seen.emplace_back(number, std::string(line));
+  EXPECT_EQ(seen, expected);
+
+  // A CR as the last byte of the first fill, and around it.
+  for (std::size_t size : {InputFile::kBufferSize - 2, InputFile::kBufferSize - 1,
+                           InputFile::kBufferSize}) {
+    std::string first(size, 'a');
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << first << "\r\nb\r\n";
+    InputFile again = InputFile::open_for_reading(name);
+    SourceStatements two(again);
+    std::vector<std::string> texts;
+    while (two.next(line, number)) texts.emplace_back(line);
+    EXPECT_EQ(texts, (std::vector<std::string>{first, "b"})) << size;
+  }
 }
 
 TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "image/analysis/call_depth.h"
+#include "isa/call_depth.h"
 #include "isa/disassembly.h"
 #include "isa/instruction_set.h"
 #include "isa/program_memory.h"

@@ -1,10 +1,10 @@
 // vorel2-image convert IN OUT: reads the image whole, checks the name and
 // finds the templates before anything is written, then replaces OUT.
-#include <filesystem>
 
 #include "image/commands/commands.h"
 #include "image/commands/input_format.h"
 #include "image/commands/output_file.h"
+#include "os/paths.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
@@ -17,7 +17,7 @@ namespace {
 std::string output_name(const ParsedArguments& parsed, const std::string& out_path,
                         ImageFormat to) {
   const std::string* given = parsed.value("name");
-  std::string name = given ? *given : std::filesystem::path(out_path).stem().string();
+  std::string name = given ? *given : os::file_stem(out_path);
   if (name_is_identifier(to)) {
     std::string problem = identifier_problem(name, to);
     if (!problem.empty()) {
@@ -31,11 +31,6 @@ std::string output_name(const ParsedArguments& parsed, const std::string& out_pa
   return name;
 }
 
-bool is_regular_file(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
 // The templates are looked for as vorel2-asm looks for them; the one needed
 // is the output format's.
 std::string template_folder(const ParsedArguments& parsed, const std::string& in, ImageFormat to,
@@ -46,7 +41,7 @@ std::string template_folder(const ParsedArguments& parsed, const std::string& in
   query.source_path = in;
   query.variable = context.templates;
   query.executable_path = context.executable;
-  TemplateSearch search = find_templates(query, is_regular_file);
+  TemplateSearch search = find_templates(query, os::is_regular_file);
   if (search.folder) return *search.folder;
   std::string searched;
   for (const TemplatePlace& place : search.searched) {

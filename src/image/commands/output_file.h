@@ -1,6 +1,6 @@
-// Writing an output so that a failure leaves nothing behind: the text goes
-// to a temporary file beside the output, which replaces the output only
-// once it is complete.
+// Writing an output so that a failure leaves nothing behind: the output is
+// written whole (TextWriter::open_whole), and replaces the file of its name
+// only once it is complete.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,7 @@
 
 namespace vorel2 {
 
-/// Calls `write` with a writer of a temporary file in the folder of `path`,
-/// then renames it to `path`. On any failure the temporary file is removed,
+/// Calls `write` with a writer of `path` written whole. On any failure
 /// `path` is unchanged, and the FatalError is thrown on.
 void write_output_file(const std::string& path, const std::function<void(TextWriter&)>& write);
 

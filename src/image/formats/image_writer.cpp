@@ -1,11 +1,8 @@
 #include "image/formats/image_writer.h"
 
-#include <filesystem>
-
 #include "image/formats/image_error.h"
+#include "os/paths.h"
 #include "tools/format_writers.h"
-#include "writers/pass10_matlab_file.h"
-#include "writers/pass11_memory_dumps.h"
 #include "writers/pass7_coefficient_file.h"
 #include "writers/pass8_9_hdl_definitions.h"
 
@@ -54,18 +51,9 @@ void write_image(const ProgramMemory& memory, ImageFormat format, const std::str
                  const std::string& template_folder, TextWriter& out) {
   std::string template_path;
   if (!template_name(format).empty()) {
-    template_path = (std::filesystem::path(template_folder) / template_name(format)).string();
+    template_path = os::path_join(template_folder, std::string(template_name(format)));
   }
   switch (format) {
-    case ImageFormat::kHex: return write_hex_dump(memory, out);
-    case ImageFormat::kDec: return write_dec_dump(memory, out);
-    case ImageFormat::kMatlab: return write_matlab_text(memory, name, out);
-    case ImageFormat::kMif: return write_mif(memory, out);
-    case ImageFormat::kMem: return write_mem(memory, out);
-    case ImageFormat::kMemb: return write_memb(memory, out);
-    case ImageFormat::kIntelHex: return write_intel_hex(memory, out);
-    case ImageFormat::kBin: return write_binary(memory, out);
-    case ImageFormat::kCHeader: return write_c_header(memory, name, out);
     case ImageFormat::kCoe: {
       InputFile header = open_template(template_path);
       write_coefficient_text(memory, name, header, out);
@@ -82,6 +70,7 @@ void write_image(const ProgramMemory& memory, ImageFormat format, const std::str
       }
       return;
     }
+    default: return write_plain_image(memory, format, name, out);
   }
 }
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "os/os.h"
 
 namespace vorel2 {
 
@@ -15,6 +16,9 @@ class InputBytes {
   /// Opens `path`; throws FatalError{kBadInputCode, "PATH: reason"} when it
   /// cannot be read (missing, a folder, refused).
   explicit InputBytes(const std::string& path);
+  ~InputBytes();
+  InputBytes(const InputBytes&) = delete;
+  InputBytes& operator=(const InputBytes&) = delete;
 
   /// The next byte, or -1 at the end of the file.
   int next() {
@@ -23,12 +27,33 @@ class InputBytes {
   }
   const std::string& path() const { return path_; }
 
+  enum class LineRead { kEnd, kLine, kTooLong };
+  /// The bytes up to the next CR or LF, which is consumed and given in
+  /// `line_end` (0 at the end of the file); kEnd when no byte was left,
+  /// kTooLong when the line holds more than `longest` bytes.
+  LineRead read_through_line_end(std::string& line, char& line_end, std::size_t longest) {
+    line.clear();
+    line_end = 0;
+    int c = next();
+    if (c < 0) return LineRead::kEnd;
+    for (; c >= 0; c = next()) {
+      if (c == '\r' || c == '\n') {
+        line_end = static_cast<char>(c);
+        break;
+      }
+      if (line.size() == longest) return LineRead::kTooLong;
+      line += static_cast<char>(c);
+    }
+    return LineRead::kLine;
+  }
+
  private:
   static constexpr std::size_t kBlock = 1 << 16;
   bool fill();
 
   std::string path_;
-  std::ifstream file_;
+  os::FileHandle file_;
+  bool ended_ = false;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

@@ -5,19 +5,17 @@
 namespace vorel2 {
 
 bool TextLines::next(std::string& line) {
-  line.clear();
-  int c = bytes_.next();
-  if (c == '\n' && after_cr_) c = bytes_.next();  // the LF of a CR LF pair
-  after_cr_ = false;
-  if (c < 0) return false;
-  ++number_;
-  while (c >= 0 && c != '\n' && c != '\r') {
-    if (line.size() == kLongestLine) fail("line longer than 1 MiB");
-    line += static_cast<char>(c);
-    c = bytes_.next();
+  char line_end = 0;
+  for (;;) {
+    switch (bytes_.read_through_line_end(line, line_end, kLongestLine)) {
+      case InputBytes::LineRead::kEnd: return false;
+      case InputBytes::LineRead::kTooLong: ++number_; fail("line longer than 1 MiB");
+      case InputBytes::LineRead::kLine: break;
+    }
+    if (!ends_.is_line(line, line_end)) continue;
+    ++number_;
+    return true;
   }
-  after_cr_ = c == '\r';
-  return true;
 }
 
 void TextLines::fail(const std::string& what) const { fail_input(bytes_.path(), number_, what); }

@@ -1,10 +1,13 @@
 // The lines of a text image, numbered as an editor numbers them: CR LF, a
-// lone CR and a lone LF each end one line. A line longer than any image
-// format needs is refused, so that memory stays flat whatever the input.
+// lone CR and a lone LF each end one line, told apart by the one rule of
+// base/physical_lines.h; a Ctrl-Z is a byte like any other. A line longer
+// than any image format needs is refused, so that memory stays flat
+// whatever the input.
 #pragma once
 
 #include <string>
 
+#include "base/physical_lines.h"
 #include "image/formats/image_builder.h"
 #include "image/formats/input_bytes.h"
 #include "isa/program_memory.h"
@@ -28,7 +31,7 @@ class TextLines {
   static constexpr std::size_t kLongestLine = 1 << 20;
   InputBytes& bytes_;
   long number_ = 0;
-  bool after_cr_ = false;
+  LineEnds ends_;
 };
 
 /// Reads a whole text image with a parser of one line at a time: a

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "os/fatal_code.h"
+#include "os/fatal_error.h"
 
 namespace vorel2::fake_os {
 

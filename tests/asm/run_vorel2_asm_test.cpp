@@ -1,0 +1,115 @@
+// Whole invocations of vorel2-asm in-process, for what happens before any
+// source is assembled: help, version and usage errors.
+#include "asm/run_vorel2_asm.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "asm/help_text.h"
+#include "scratch_file.h"
+
+namespace vorel2 {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<std::string> args, const AsmEnvironment& environment = {}) {
+  Outcome outcome;
+  TextWriter out = TextWriter::capture(&outcome.out);
+  TextWriter err = TextWriter::capture(&outcome.err);
+  outcome.status = run_vorel2_asm(args, environment, out, err);
+  out.flush();
+  err.flush();
+  return outcome;
+}
+
+TEST(RunVorel2Asm, HelpAndVersionGoToStandardOutput) {
+  Outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, asm_help_text());
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: vorel2-asm [OPTIONS] SOURCE...\n", 0), 0u);
+
+  Outcome version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "vorel2-asm 1.20\n");
+}
+
+TEST(RunVorel2Asm, UsageErrorsGoToStandardErrorWithAHintAndStatus2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {{}, "vorel2-asm: no source given"},
+      {{"--bogus", "a.dvl"}, "vorel2-asm: unrecognized option '--bogus'"},
+      {{"--name", "my-prog", "a.dvl"},
+       "vorel2-asm: invalid --name: 'my-prog' holds '-': VHDL and Verilog names consist of "
+       "letters, digits and underscores"},
+      {{"--name=process", "a.dvl"},
+       "vorel2-asm: invalid --name: 'process' is a reserved word of VHDL (which ignores letter "
+       "case)"},
+      {{"a/pwm.dvl", "b/PWM.dvl"},
+       "vorel2-asm: the sources 'a/pwm.dvl' and 'b/PWM.dvl' have the same base name 'PWM'; "
+       "assemble them in separate runs"},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome = run(c.args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.first_line + "\nTry 'vorel2-asm --help' for more information.\n");
+  }
+}
+
+TEST(RunVorel2Asm, BadDefaultNameFailsThatSourceBeforeAnythingIsWritten) {
+  Outcome outcome = run({"--formats=hex,vhd,v", "-o", "never-made", "2fast.dvl"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "2fast.dvl: error: cannot take the name '2fast' for the HDL entity and module: "
+            "'2fast' does not begin with a letter, as VHDL requires\n"
+            "2fast.dvl: note: give another name with --name NAME\n");
+  EXPECT_FALSE(std::filesystem::exists("never-made"));
+}
+
+TEST(RunVorel2Asm, MissingTemplatesListThePlacesSearched) {
+  namespace fs = std::filesystem;
+  fs::path folder = scratch_file("src");
+  fs::create_directories(folder);
+  std::string source = (folder / "x.dvl").string();
+  std::ofstream(source) << "LOAD s00, 01\n";
+  AsmEnvironment environment;
+  environment.executable_path = "/no/such/prefix/bin/vorel2-asm";
+  environment.templates_variable = "/no/such/templates";
+  Outcome outcome = run({"--formats=hex,v,vhd", source}, environment);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            source +
+                ": error: cannot find the templates this run needs: ROM_form.vhd, ROM_form.v\n" +
+                source + ": note: searched '" + folder.string() +
+                "' (the source's folder): ROM_form.vhd, ROM_form.v missing\n" + source +
+                ": note: searched '/no/such/templates' ($VOREL2_TEMPLATES): ROM_form.vhd, "
+                "ROM_form.v missing\n" +
+                source +
+                ": note: searched '/no/such/prefix/share/vorel2/templates' (the installation): "
+                "ROM_form.vhd, ROM_form.v missing\n" +
+                source +
+                ": note: give the template folder with -T DIR, or leave coe, vhd and v out of "
+                "--formats\n");
+
+  Outcome given = run({"-T", "/no/such/given", "--formats=coe", source}, environment);
+  EXPECT_EQ(given.err,
+            source + ": error: cannot find the templates this run needs: ROM_form.coe\n" + source +
+                ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vorel2

@@ -1,0 +1,3 @@
+#include <unistd.h>
+#include <cstdlib>
+const char* v = std::getenv("X");
