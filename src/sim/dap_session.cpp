@@ -16,6 +16,7 @@
 #include "sim/debugger.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
+#include "sim/map_file.h"
 #include "sim/run_reports.h"
 #include "sim/run_simulator.h"
 
@@ -233,6 +234,13 @@ class Session {
     const std::uint64_t stack = a.value("stack", std::uint64_t{kDefaultStackDepth});
     if (stack < 1 || stack > 65535) throw RequestError("'stack' is 1 to 65535");
     load_program(program);
+    if (a.contains("map")) {
+      if (info_.source_path.empty()) {
+        const std::string map = resolved(cwd, a.at("map").get<std::string>());
+        if (std::optional<std::string> error = read_map(map, *program_, info_))
+          throw RequestError("vorel2-sim: " + *error);
+      }
+    }
     if (a.contains("stimulus")) {
       const std::string stimulus = resolved(cwd, a.at("stimulus").get<std::string>());
       try {

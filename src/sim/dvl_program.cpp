@@ -33,11 +33,14 @@ unsigned hex_value(std::string_view text) {
   return value;
 }
 
+}  // namespace
+
 // NAMEREG takes effect in source order: an instruction has the names of
 // the NAMEREG lines above it. The map lists the addresses and the register
 // names each with its line, so one walk down the lines gives each
 // instruction its names.
 void take_debug_info(const std::string& path, const ProgramMap& map, DebugInfo& info) {
+  info = DebugInfo();
   info.source_path = path;
   for (const NameDefinition& d : map.labels)
     info.labels.push_back({d.name, hex_value(d.value) & 0x3FF, d.line});
@@ -59,8 +62,6 @@ void take_debug_info(const std::string& path, const ProgramMap& map, DebugInfo& 
       info.add_instruction(static_cast<std::uint16_t>(entry->address), entry->line, names);
   }
 }
-
-}  // namespace
 
 bool is_dvl_name(const std::string& name) {
   return name.size() >= 4 && lower_case(name.substr(name.size() - 4)) == ".dvl";

@@ -10,6 +10,7 @@
 #include "asm/command_line.h"
 #include "base/text_file.h"
 #include "isa/program_memory.h"
+#include "model/findings.h"
 #include "sim/debug_info.h"
 #include "sim/source_lines.h"
 
@@ -25,6 +26,10 @@ struct DvlWarnings {
   WarningSet errors = WarningSet::none();
   std::size_t stack_depth = 31;
 };
+
+/// What the debugger and the dumps take from the map of the program whose
+/// source is `path`.
+void take_debug_info(const std::string& path, const ProgramMap& map, DebugInfo& info);
 
 /// The program memory of the source at `path`, or nothing after its
 /// diagnostics went to `err`. With `lines`, each address also gets the

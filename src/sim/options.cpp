@@ -46,6 +46,8 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.expect = value;
   } else if (name == "vcd") {
     o.vcd = value;
+  } else if (name == "map") {
+    o.map = value;
   } else if (name == "vcd-signals") {
     std::optional<unsigned> groups = parse_vcd_groups(value);
     if (!groups) {
@@ -93,12 +95,12 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 
 const std::vector<OptionRule>& sim_options() {
   static const std::vector<OptionRule> rules = {
-      {"stimulus", 0, true},      {"expect", 0, true}, {"expect-ports", 0, true},
-      {"expect-order", 0, false}, {"vcd", 0, true},    {"vcd-signals", 0, true},
-      {"from", 0, true},          {"cycles", 0, true}, {"until", 0, true},
-      {"stack", 0, true},         {"trace", 0, false}, {"dap", 0, false},
-      {"state", 0, false},        {"help", 0, false},  {"version", 0, false},
-      {"", 'W', true, true},      {"", 'w', false},
+      {"stimulus", 0, true},      {"expect", 0, true},   {"expect-ports", 0, true},
+      {"expect-order", 0, false}, {"vcd", 0, true},      {"vcd-signals", 0, true},
+      {"from", 0, true},          {"cycles", 0, true},   {"until", 0, true},
+      {"stack", 0, true},         {"trace", 0, false},   {"dap", 0, false},
+      {"map", 0, true},           {"state", 0, false},   {"help", 0, false},
+      {"version", 0, false},      {"", 'W', true, true}, {"", 'w', false},
   };
   return rules;
 }
@@ -148,6 +150,8 @@ const char* const kUsageText =
     "  -WNAME, -Wno-NAME, -Wall, -Werror, -Werror=NAME, -Wno-error=NAME, -w\n"
     "                   the warnings of vorel2-asm for a .dvl PROGRAM; a warning\n"
     "                   made an error stops the run before it starts\n"
+    "  --map FILE       for an image: the map vorel2-asm --map wrote, which gives\n"
+    "                   --until and the trace its labels and names\n"
     "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
     "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
     "  --help           show this text and exit\n"

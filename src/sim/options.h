@@ -20,6 +20,7 @@ struct Options {
   std::string stimulus;  ///< empty: no stimulus
   std::string expect;    ///< empty: no check
   std::string vcd;       ///< empty: no dump
+  std::string map;       ///< for an image: the map vorel2-asm --map wrote
   /// The VcdGroup bits that --vcd-signals chose.
   unsigned vcd_groups = 15;
   /// The image format of PROGRAM, when its extension does not tell it.

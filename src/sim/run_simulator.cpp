@@ -17,6 +17,7 @@
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
+#include "sim/map_file.h"
 #include "sim/options.h"
 #include "sim/program.h"
 #include "sim/run_reports.h"
@@ -129,6 +130,10 @@ class Simulation {
     ImageRead image = read_image(options_.program, *format);
     if (!image.memory) return trouble("vorel2-sim: " + image.error);
     program_ = std::make_unique<Program>(*image.memory);
+    if (!options_.map.empty()) {
+      if (std::optional<std::string> error = read_map(options_.map, *program_, info_))
+        return trouble("vorel2-sim: " + *error);
+    }
     if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
     return true;
   }
@@ -206,8 +211,9 @@ class Simulation {
     const std::size_t address = (state.pc + Program::kWords - 1) % Program::kWords;
     const int line = info_.line_of(address);
     if (line > 0) {
-      std::string text = options_.program + ":" + std::to_string(line);
-      if (std::optional<std::string> source = source_text_.line(line)) {
+      std::string text = info_.source_path + ":" + std::to_string(line);
+      if (!source_text_) source_text_.emplace(info_.source_path);
+      if (std::optional<std::string> source = source_text_->line(line)) {
         text += ": ";
         text += trim_blanks(*source);
       }
@@ -239,7 +245,7 @@ class Simulation {
   std::unique_ptr<Program> program_;
   SourceLines source_;
   DebugInfo info_;
-  vorel2::SourceLineLookup source_text_{options_.program};
+  std::optional<vorel2::SourceLineLookup> source_text_;  // of the first difference's writer
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;

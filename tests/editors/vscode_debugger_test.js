@@ -17,7 +17,7 @@ const d = debuggers[0];
 assert.deepStrictEqual([d.type, d.program, d.runtime, d.languages], ['vorel2', './debugAdapter.js', 'node', ['dvl']]);
 assert.deepStrictEqual(pkg.contributes.breakpoints, [{ language: 'dvl' }]);
 assert.deepStrictEqual(Object.keys(d.configurationAttributes.launch.properties).sort(),
-  ['cwd', 'cycles', 'program', 'stack', 'stimulus', 'stopOnEntry']);
+  ['cwd', 'cycles', 'map', 'program', 'stack', 'stimulus', 'stopOnEntry']);
 assert.strictEqual(d.initialConfigurations[0].program, '${file}');
 
 (async () => {

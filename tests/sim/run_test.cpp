@@ -479,6 +479,41 @@ TEST_F(SimRun, UntilTakesALabelOfTheProgramBeforeAnAddress) {
   EXPECT_EQ(image_word.status, 2);
 }
 
+TEST_F(SimRun, AnImageTakesItsLabelsAndLinesFromItsMap) {
+  const std::string prog = image(kTicker);
+  folder_.write("tick.dvl", "; the ticker\ntop:   OUTPUT s00, 00\nback:  JUMP top\n");
+  auto map = [](const char* first_code) {
+    return std::string(
+               "{\"version\": 1, \"program\": \"tick\", \"source\": \"tick.dvl\", \"addresses\": "
+               "[") +
+           "{\"address\": \"000\", \"code\": \"" + first_code +
+           "\", \"line\": 2, \"label\": \"top\", \"statement\": \"OUTPUT s00, 00\"},"
+           "{\"address\": \"001\", \"code\": \"34000\", \"line\": 3, \"label\": \"back\", "
+           "\"statement\": \"JUMP top\"}],"
+           "\"labels\": [{\"name\": \"top\", \"value\": \"000\", \"line\": 2, \"column\": 1},"
+           "{\"name\": \"back\", \"value\": \"001\", \"line\": 3, \"column\": 1}],"
+           "\"constants\": [], \"registers\": [], \"max_call_depth\": 0}";
+  };
+  const std::string good = folder_.write("tick.map.json", map("22000"));
+  EXPECT_EQ(run_sim({"--map", good, "--until", "back", prog}).out, "0 00 00\n");
+  RunResult without = run_sim({"--until", "back", prog});
+  EXPECT_EQ(without.status, 2);
+  // The first difference names the source line of the map.
+  const std::string exp = expect("0 00 01\n");
+  RunResult r = run_sim({"--map", good, "--cycles", "9", "--expect", exp, prog});
+  EXPECT_EQ(r.err.substr(r.err.find("  written by: ")),
+            "  written by: " + folder_.file("tick.dvl") + ":2: top:   OUTPUT s00, 00\n");
+  // A map of another build: the address whose code differs has no line.
+  const std::string stale = folder_.write("stale.map.json", map("22001"));
+  r = run_sim({"--map", stale, "--cycles", "9", "--expect", exp, prog});
+  EXPECT_EQ(r.err.substr(r.err.find("  written by: ")),
+            "  written by: address 000: OUTPUT s00, 00\n");
+  RunResult bad = run_sim({"--map", folder_.write("bad.json", "{\"version\": 1"), prog});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err,
+            "vorel2-sim: " + folder_.file("bad.json") + ": not a map of vorel2-asm --map\n");
+}
+
 TEST_F(SimRun, ExpectPortsAndOrderCompareWhatTheyName) {
   const std::string prog = image(
       {{0x000, 0x00055}, {0x001, 0x22001}, {0x002, 0x20102}, {0x003, 0x22103}, {0x004, 0x34002}});

@@ -366,6 +366,30 @@ const scenarios = {
     assert.strictEqual((await step(c, 'continue')).reason, 'breakpoint');
     assert.deepStrictEqual(await where(c), [['001', 2, '0x001']]);
     await finish(c);
+
+    // With its map, the image has the source's lines and names again.
+    const map = {
+      version: 1, program: 'loop', source: 'loop.dvl',
+      addresses: [{ address: '000', code: '00105', line: 2, label: 'top', statement: 'LOAD count, 05' },
+        { address: '001', code: '34000', line: 3, label: null, statement: 'JUMP top' }],
+      labels: [{ name: 'top', value: '000', line: 2, column: 1 }], constants: [],
+      registers: [{ name: 'count', value: 's01', line: 1, column: 14 }], max_call_depth: 0,
+    };
+    fs.writeFileSync(path.join(work, 'loop.map.json'), JSON.stringify(map));
+    fs.writeFileSync(path.join(work, 'loop.dvl'), 'NAMEREG s01, count\ntop:  LOAD count, 05\n      JUMP top\n');
+    const m = start();
+    await launch(m, { program: 'loop.hex', map: 'loop.map.json', stopOnEntry: true }, async () => {
+      const b = await m.request('setBreakpoints', { source: { path: path.join(work, 'loop.dvl') }, breakpoints: [{ line: 3 }] });
+      assert.deepStrictEqual(b.body.breakpoints.map((x) => [x.verified, x.line]), [[true, 3]]);
+    });
+    await stopped(m);
+    assert.strictEqual((await step(m, 'continue')).reason, 'breakpoint');
+    const t2 = await m.request('stackTrace', { threadId: 1 });
+    assert.deepStrictEqual(t2.body.stackFrames.map((f) => [f.name, f.line, f.source.name]), [['top', 3, 'loop.dvl']]);
+    assert.strictEqual(await evaluate(m, 'count'), '05');
+    const bad = await m.request('source', { sourceReference: 1 });
+    assert.strictEqual(bad.success, false);
+    await finish(m);
   },
 
   // The history reaches over a million instructions back: checkpoints every
