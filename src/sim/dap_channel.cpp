@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kLength = "Content-Length:";
 // A message larger than this is no request of an editor's.
 constexpr std::size_t kLargestMessage = 64u << 20;
+constexpr std::size_t kHeldBytes = 64u << 10;
 
 }  // namespace
 
@@ -68,11 +69,19 @@ bool DapChannel::waiting() {
   return os::input_waiting(in_);
 }
 
-void DapChannel::send(const nlohmann::json& message) {
+void DapChannel::send(const nlohmann::json& message, bool hold) {
   const std::string body = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string frame = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-  frame += body;
-  os::write(out_, frame);
+  held_ += "Content-Length: ";
+  held_ += std::to_string(body.size());
+  held_ += "\r\n\r\n";
+  held_ += body;
+  if (!hold || held_.size() >= kHeldBytes) flush();
+}
+
+void DapChannel::flush() {
+  if (held_.empty()) return;
+  os::write(out_, held_);
+  held_.clear();
 }
 
 }  // namespace vorel2::sim

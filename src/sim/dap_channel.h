@@ -22,7 +22,12 @@ class DapChannel {
   std::optional<nlohmann::json> read();
   /// True when read() would return without waiting for more input.
   bool waiting();
-  void send(const nlohmann::json& message);
+  /// Sends `message`, and every message held before it. A held message (an
+  /// output event of a long run) waits until 64 KiB are held or another
+  /// message is sent, so that a run of many events makes few writes.
+  void send(const nlohmann::json& message, bool hold = false);
+  /// Writes what is held.
+  void flush();
 
  private:
   bool fill();
@@ -31,6 +36,7 @@ class DapChannel {
   os::FileHandle in_;
   os::FileHandle out_;
   std::string buffer_;
+  std::string held_;
   bool at_end_ = false;
 };
 

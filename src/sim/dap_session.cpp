@@ -133,10 +133,10 @@ class Session {
     channel_.send(response);
   }
 
-  void event(const std::string& name, const json& body = json::object()) {
+  void event(const std::string& name, const json& body = json::object(), bool hold = false) {
     json e = {{"seq", ++seq_}, {"type", "event"}, {"event", name}};
     if (!body.empty()) e["body"] = body;
-    channel_.send(e);
+    channel_.send(e, hold);
   }
 
   // What a request asks for after its response has gone: the run goes on.
@@ -256,7 +256,7 @@ class Session {
           EventText text;
           std::string line(format_event(text, cycle, port, value));
           line += '\n';
-          event("output", {{"category", "stdout"}, {"output", line}});
+          event("output", {{"category", "stdout"}, {"output", line}}, true);
         });
     debugger_->set_pause_check([this] { return pause_check(); });
     pending_ = [this] { event("initialized"); };
@@ -314,6 +314,7 @@ class Session {
   // ---- running
 
   bool pause_check() {
+    channel_.flush();
     while (!done_ && channel_.waiting()) {
       std::optional<json> message;
       try {

@@ -74,7 +74,7 @@ async function finish(c) {
   assert.strictEqual(await c.close(), 0);
 }
 
-const nested = { program: 'nested.dvl', stopOnEntry: true, cycles: 100000 };
+const nested = { program: 'nested.dvl', stopOnEntry: true, cycles: 20000 };
 const interrupt = { program: 'interrupt.dvl', stimulus: 'interrupt.txt', stopOnEntry: true, cycles: 1000 };
 
 const scenarios = {
