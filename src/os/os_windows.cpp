@@ -382,14 +382,19 @@ FileHandle standard_input() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))};
 }
 
-// A pipe tells how many bytes wait in it; a file or a console is taken to
-// be ready, so that the read itself answers.
+// A pipe tells how many bytes wait in it, and a file is always ready. A
+// handle of another kind (a console, or a pipe of the host under wine) is
+// ready when it is signalled; a read must never wait where this said yes.
 bool input_waiting(FileHandle file) {
   HANDLE h = handle(file);
-  if (GetFileType(h) != FILE_TYPE_PIPE) return true;
-  DWORD available = 0;
-  if (!PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return true;
-  return available > 0;
+  const DWORD type = GetFileType(h);
+  if (type == FILE_TYPE_DISK) return true;
+  if (type == FILE_TYPE_PIPE) {
+    DWORD available = 0;
+    if (PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return available > 0;
+    return GetLastError() == ERROR_BROKEN_PIPE;  // the end: the read gives it at once
+  }
+  return WaitForSingleObject(h, 0) == WAIT_OBJECT_0;
 }
 
 FileHandle open_for_reading(const std::string& name) {
@@ -610,8 +615,8 @@ std::optional<std::string> environment_variable(const std::string& name) {
   std::wstring value(64, L'\0');
   for (;;) {
     SetLastError(ERROR_SUCCESS);
-    DWORD n = GetEnvironmentVariableW(wide_name.c_str(), value.data(),
-                                      static_cast<DWORD>(value.size()));
+    DWORD n =
+        GetEnvironmentVariableW(wide_name.c_str(), value.data(), static_cast<DWORD>(value.size()));
     if (n == 0) {
       if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
       return std::string();

@@ -1,6 +1,7 @@
 #include "sim/dap_channel.h"
 
 #include <stdexcept>
+#include <thread>
 
 namespace vorel2::sim {
 namespace {
@@ -13,7 +14,8 @@ constexpr std::size_t kHeldBytes = 64u << 10;
 }  // namespace
 
 // The header ends at an empty line; of its fields only the length counts.
-std::optional<std::size_t> DapChannel::message_size(std::size_t& body_start) const {
+std::optional<std::size_t> DapChannel::message_size(const std::string& buffer_,
+                                                    std::size_t& body_start) {
   const std::size_t end = buffer_.find("\r\n\r\n");
   if (end == std::string::npos) return std::nullopt;
   body_start = end + 4;
@@ -38,35 +40,50 @@ std::optional<std::size_t> DapChannel::message_size(std::size_t& body_start) con
   throw std::runtime_error("a header without Content-Length");
 }
 
-bool DapChannel::fill() {
-  char chunk[65536];
-  const std::size_t got = os::read(in_, chunk, sizeof chunk);
-  if (got == 0) {
-    at_end_ = true;
-    return false;
-  }
-  buffer_.append(chunk, got);
-  return true;
+DapChannel::DapChannel(os::FileHandle in, os::FileHandle out)
+    : out_(out), input_(std::make_shared<Input>()) {
+  std::thread([in, input = input_] {
+    char chunk[65536];
+    for (;;) {
+      std::size_t got = 0;
+      try {
+        got = os::read(in, chunk, sizeof chunk);
+      } catch (const std::exception&) {
+        got = 0;  // a failed read ends the input as its end does
+      }
+      std::lock_guard<std::mutex> hold(input->lock);
+      if (got == 0) {
+        input->at_end = true;
+      } else {
+        input->bytes.append(chunk, got);
+      }
+      input->arrived.notify_all();
+      if (got == 0) return;
+    }
+  }).detach();
 }
 
 std::optional<nlohmann::json> DapChannel::read() {
+  std::unique_lock<std::mutex> hold(input_->lock);
   for (;;) {
+    std::string& bytes = input_->bytes;
     std::size_t body = 0;
-    if (std::optional<std::size_t> size = message_size(body);
-        size && buffer_.size() >= body + *size) {
-      nlohmann::json message =
-          nlohmann::json::parse(buffer_.begin() + static_cast<std::ptrdiff_t>(body),
-                                buffer_.begin() + static_cast<std::ptrdiff_t>(body + *size));
-      buffer_.erase(0, body + *size);
-      return message;
+    if (std::optional<std::size_t> size = message_size(bytes, body);
+        size && bytes.size() >= body + *size) {
+      const std::string text = bytes.substr(body, *size);
+      bytes.erase(0, body + *size);
+      return nlohmann::json::parse(text);
     }
-    if (at_end_ || !fill()) return std::nullopt;
+    if (input_->at_end) return std::nullopt;
+    input_->arrived.wait(hold);
   }
 }
 
 bool DapChannel::waiting() {
-  if (at_end_ || !buffer_.empty()) return true;
-  return os::input_waiting(in_);
+  std::lock_guard<std::mutex> hold(input_->lock);
+  std::size_t body = 0;
+  std::optional<std::size_t> size = message_size(input_->bytes, body);
+  return input_->at_end || (size && input_->bytes.size() >= body + *size);
 }
 
 void DapChannel::send(const nlohmann::json& message, bool hold) {

@@ -3,7 +3,10 @@
 // written to standard output as bytes, through the OS layer.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,7 +17,10 @@ namespace vorel2::sim {
 
 class DapChannel {
  public:
-  DapChannel(os::FileHandle in, os::FileHandle out) : in_(in), out_(out) {}
+  /// Starts the reader of `in`: a thread of its own that waits for input,
+  /// so that a long run learns of a request without waiting itself (no
+  /// system tells of waiting input alike, wine's pipes least of all).
+  DapChannel(os::FileHandle in, os::FileHandle out);
 
   /// The next message; nothing at the end of the input. A message that is
   /// not JSON is thrown as nlohmann::json::exception, a header without its
@@ -30,14 +36,19 @@ class DapChannel {
   void flush();
 
  private:
-  bool fill();
-  std::optional<std::size_t> message_size(std::size_t& body_start) const;
+  /// What the reader thread and the session share; the thread keeps it
+  /// alive, for it may still wait in a read when the session ends.
+  struct Input {
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::string bytes;
+    bool at_end = false;
+  };
+  static std::optional<std::size_t> message_size(const std::string& bytes, std::size_t& body_start);
 
-  os::FileHandle in_;
   os::FileHandle out_;
-  std::string buffer_;
+  std::shared_ptr<Input> input_;
   std::string held_;
-  bool at_end_ = false;
 };
 
 }  // namespace vorel2::sim
