@@ -31,10 +31,6 @@ FileHandle standard_error();
 /// The standard input of the process, read as bytes (no line-end
 /// translation on any system); never closed by the system.
 FileHandle standard_input();
-/// True when a read from `file` (a pipe, a terminal or a regular file)
-/// would not wait: bytes are there, or its end has come. For the debug
-/// adapter, which looks for a request between slices of a long run.
-bool input_waiting(FileHandle file);
 
 /// Opens an existing file for reading. A missing file is kFileNotFound where
 /// its directory exists and kPathNotFound where it does not; a directory is

@@ -1,6 +1,5 @@
 // The OS layer on POSIX systems.
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,17 +117,6 @@ std::string temporary_name_beside(const std::string& target, std::mt19937_64& ra
 FileHandle standard_output() { return FileHandle{STDOUT_FILENO}; }
 FileHandle standard_error() { return FileHandle{STDERR_FILENO}; }
 FileHandle standard_input() { return FileHandle{STDIN_FILENO}; }
-
-bool input_waiting(FileHandle file) {
-  pollfd p{};
-  p.fd = descriptor(file);
-  p.events = POLLIN;
-  int ready = 0;
-  do {
-    ready = ::poll(&p, 1, 0);
-  } while (ready < 0 && errno == EINTR);
-  return ready != 0;  // an error, too, is for the read to report
-}
 
 FileHandle open_for_reading(const std::string& name) {
   FileHandle file = open_file(name, O_RDONLY);

@@ -382,21 +382,6 @@ FileHandle standard_input() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))};
 }
 
-// A pipe tells how many bytes wait in it, and a file is always ready. A
-// handle of another kind (a console, or a pipe of the host under wine) is
-// ready when it is signalled; a read must never wait where this said yes.
-bool input_waiting(FileHandle file) {
-  HANDLE h = handle(file);
-  const DWORD type = GetFileType(h);
-  if (type == FILE_TYPE_DISK) return true;
-  if (type == FILE_TYPE_PIPE) {
-    DWORD available = 0;
-    if (PeekNamedPipe(h, nullptr, 0, nullptr, &available, nullptr)) return available > 0;
-    return GetLastError() == ERROR_BROKEN_PIPE;  // the end: the read gives it at once
-  }
-  return WaitForSingleObject(h, 0) == WAIT_OBJECT_0;
-}
-
 FileHandle open_for_reading(const std::string& name) {
   // A folder is refused by CreateFileW itself (access denied), as it must be.
   return open_file(name, GENERIC_READ, OPEN_EXISTING);

@@ -66,7 +66,6 @@ namespace os {
 FileHandle standard_output() { return handle(stdout); }
 FileHandle standard_error() { return handle(stderr); }
 FileHandle standard_input() { return handle(stdin); }
-bool input_waiting(FileHandle) { return true; }
 
 FileHandle open_for_reading(const std::string& name) { return open_file(name, "rb", false); }
 
