@@ -1,7 +1,6 @@
 #include "sim/dap_channel.h"
 
 #include <stdexcept>
-#include <thread>
 
 namespace vorel2::sim {
 namespace {
@@ -40,50 +39,29 @@ std::optional<std::size_t> DapChannel::message_size(const std::string& buffer_,
   throw std::runtime_error("a header without Content-Length");
 }
 
-DapChannel::DapChannel(os::FileHandle in, os::FileHandle out)
-    : out_(out), input_(std::make_shared<Input>()) {
-  std::thread([in, input = input_] {
-    char chunk[65536];
-    for (;;) {
-      std::size_t got = 0;
-      try {
-        got = os::read(in, chunk, sizeof chunk);
-      } catch (const std::exception&) {
-        got = 0;  // a failed read ends the input as its end does
-      }
-      std::lock_guard<std::mutex> hold(input->lock);
-      if (got == 0) {
-        input->at_end = true;
-      } else {
-        input->bytes.append(chunk, got);
-      }
-      input->arrived.notify_all();
-      if (got == 0) return;
-    }
-  }).detach();
-}
+DapChannel::DapChannel(os::FileHandle in, os::FileHandle out) : out_(out), input_(in) {}
 
 std::optional<nlohmann::json> DapChannel::read() {
-  std::unique_lock<std::mutex> hold(input_->lock);
   for (;;) {
-    std::string& bytes = input_->bytes;
     std::size_t body = 0;
-    if (std::optional<std::size_t> size = message_size(bytes, body);
-        size && bytes.size() >= body + *size) {
-      const std::string text = bytes.substr(body, *size);
-      bytes.erase(0, body + *size);
+    if (std::optional<std::size_t> size = message_size(buffer_, body);
+        size && buffer_.size() >= body + *size) {
+      const std::string text = buffer_.substr(body, *size);
+      buffer_.erase(0, body + *size);
       return nlohmann::json::parse(text);
     }
-    if (input_->at_end) return std::nullopt;
-    input_->arrived.wait(hold);
+    if (at_end_ || !input_.take(buffer_, true)) {
+      at_end_ = true;
+      return std::nullopt;
+    }
   }
 }
 
 bool DapChannel::waiting() {
-  std::lock_guard<std::mutex> hold(input_->lock);
+  if (!at_end_ && !input_.take(buffer_, false)) at_end_ = true;
   std::size_t body = 0;
-  std::optional<std::size_t> size = message_size(input_->bytes, body);
-  return input_->at_end || (size && input_->bytes.size() >= body + *size);
+  std::optional<std::size_t> size = message_size(buffer_, body);
+  return at_end_ || (size && buffer_.size() >= body + *size);
 }
 
 void DapChannel::send(const nlohmann::json& message, bool hold) {

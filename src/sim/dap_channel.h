@@ -3,14 +3,12 @@
 // written to standard output as bytes, through the OS layer.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "os/input_pump.h"
 #include "os/os.h"
 
 namespace vorel2::sim {
@@ -36,18 +34,12 @@ class DapChannel {
   void flush();
 
  private:
-  /// What the reader thread and the session share; the thread keeps it
-  /// alive, for it may still wait in a read when the session ends.
-  struct Input {
-    std::mutex lock;
-    std::condition_variable arrived;
-    std::string bytes;
-    bool at_end = false;
-  };
   static std::optional<std::size_t> message_size(const std::string& bytes, std::size_t& body_start);
 
   os::FileHandle out_;
-  std::shared_ptr<Input> input_;
+  os::InputPump input_;
+  std::string buffer_;
+  bool at_end_ = false;
   std::string held_;
 };
 
