@@ -7,7 +7,7 @@ include(CMakePackageConfigHelpers)
 set(VOREL2_INSTALL_TEMPLATEDIR ${CMAKE_INSTALL_DATADIR}/vorel2/templates)
 set(VOREL2_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorel2)
 
-install(TARGETS vorel2 vorel2-asm vorel2-image vorel2-sim EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vorel2 vorel2-asm vorel2-image vorel2-sim vorel2-lsp EXPORT vorel2Targets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT vorel2Targets NAMESPACE vorel2:: DESTINATION ${VOREL2_INSTALL_CMAKEDIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/vorel2Config.cmake.in
@@ -25,7 +25,8 @@ install(FILES templates/ROM_form.vhd templates/ROM_form.v templates/ROM_form.coe
 # Vorel2.cmake also where earlier installations put it, for projects that
 # include() it by that path.
 install(FILES docs/vorel2.mk cmake/Vorel2.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2)
-install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors)
+install(DIRECTORY editors/vscode editors/vim DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/editors
+        PATTERN node_modules EXCLUDE PATTERN *.vsix EXCLUDE)
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vorel2/examples
         FILES_MATCHING PATTERN "*.dvl")
 # The four programs' man pages, also in the Windows archive, where a man

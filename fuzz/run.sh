@@ -47,6 +47,7 @@ seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "
 seed fuzz_stimulus "$root"/tests/sim/examples/*/stimulus.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt \
   "$root"/tests/sim/dap/*.txt
 seed fuzz_expect "$root"/tests/sim/examples/*/expected*.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt
+seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
 # it as that format.
@@ -61,11 +62,11 @@ done
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-  [fuzz_stimulus]=sim_text.dict [fuzz_expect]=sim_text.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_stimulus]=sim_text.dict [fuzz_expect]=sim_text.dict)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
   [fuzz_stimulus]=16384 [fuzz_expect]=16384)
 failed=0
-for target in ${VOREL2_FUZZ_TARGETS:-fuzz_source fuzz_template fuzz_image fuzz_stimulus fuzz_expect}; do
+for target in ${VOREL2_FUZZ_TARGETS:-fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_stimulus fuzz_expect}; do
   artifacts=$build/artifacts/$target
   logs=$build/logs/$target
   rm -rf "$logs"

@@ -6,7 +6,8 @@
 #
 # Wine gets a prefix of its own in the build folder and no debug output. The
 # golden cases are run by the golden runner of a host build (build/, or
-# VOREL2_HOST_BUILD), which is built here when it is missing. Exits with 77
+# VOREL2_HOST_BUILD), and the language server's sessions by the host build's
+# test client; both are built here when they are missing. Exits with 77
 # (skipped) when the cross compiler or wine is not installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,11 +29,12 @@ fail() {
 
 echo "== host golden runner"
 [[ -f $host_build/CMakeCache.txt ]] || cmake -S "$root" -B "$host_build" -DVOREL2_WERROR=ON
-cmake --build "$host_build" -j"$jobs" --target golden_runner
+cmake --build "$host_build" -j"$jobs" --target golden_runner lsp_session_tests
 
 echo "== Windows cross build"
 cmake --preset windows-x86_64 -S "$root" \
-  -DVOREL2_GOLDEN_RUNNER="$host_build/tests/golden/golden_runner"
+  -DVOREL2_GOLDEN_RUNNER="$host_build/tests/golden/golden_runner" \
+  -DVOREL2_LSP_CLIENT="$host_build/tests/lsp/lsp_session_tests"
 cmake --build "$build" -j"$jobs"
 
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all LC_ALL=C.UTF-8
@@ -101,7 +103,7 @@ unpacked=$build/zip-check
 rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 top=$unpacked/vorel2-$version-windows-x86_64
-for file in bin/vorel2.exe bin/vorel2-asm.exe bin/vorel2-image.exe bin/vorel2-sim.exe \
+for file in bin/vorel2.exe bin/vorel2-asm.exe bin/vorel2-image.exe bin/vorel2-sim.exe bin/vorel2-lsp.exe \
             share/man/man1/vorel2.1 share/man/man1/vorel2-asm.1 share/man/man1/vorel2-image.1 \
             share/man/man1/vorel2-sim.1 README.md share/vorel2/templates/ROM_form.coe \
             share/vorel2/templates/ROM_form.vhd share/vorel2/templates/ROM_form.v \

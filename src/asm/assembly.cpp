@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "asm/pending_outputs.h"
+#include "asm/precise_messages.h"
 #include "asm/program_map.h"
 #include "asm/program_survey.h"
 #include "assembler/source_assembly.h"
@@ -41,26 +42,6 @@ Diagnostic diagnostic_of_report(const std::string& report) {
       diagnostic.notes.push_back(line);
     }
   }
-  return diagnostic;
-}
-
-// The word at fault; the mnemonic where no single word is (or the blamed
-// word is missing), and column 1 for a statement without a mnemonic.
-Diagnostic diagnostic_of(const StatementError& error) {
-  const StatementColumns& columns = error.place.columns;
-  WordPlace place = place_of(columns, error.field);
-  if (place.column == 0) place = columns.instruction;
-  if (place.column == 0) place = {1, 1};
-  Diagnostic diagnostic;
-  diagnostic.line = error.place.line;
-  diagnostic.column = place.column;
-  diagnostic.width = place.width;
-  // Pass 4 reports a jump target that is no label as a malformed address;
-  // one that is not even a number is an unknown label to the reader.
-  diagnostic.text = error.kind == ErrorKind::unknown_label && error.pass == 4
-                        ? "unknown label '" + error.subject + "'"
-                        : error.text;
-  diagnostic.notes = error.notes;
   return diagnostic;
 }
 
@@ -126,6 +107,8 @@ class Assembly {
   AssembleResult run() {
     AssemblyRequest request;
     request.source_path = options_.source_path;
+    request.source_text = options_.source_text;
+    request.formatted_text = options_.formatted_text;
     request.source_name = os::file_name(options_.source_path);
     request.name = options_.name;
     request.outputs =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Diagnostic {
   Warning warning = Warning::unused_label;
   /// A warning that -Werror made an error (severity error).
   bool warning_as_error = false;
+  /// For a statement error: what is wrong; nothing for a fatal condition.
+  std::optional<ErrorKind> kind;
 };
 
 using DiagnosticSink = std::function<void(const Diagnostic&)>;
@@ -44,6 +47,12 @@ using DiagnosticSink = std::function<void(const Diagnostic&)>;
 struct AssembleOptions {
   /// The source, opened exactly as given; no extension is appended.
   std::string source_path;
+  /// The source's text (an editor's buffer), read instead of the file when
+  /// set; `source_path` then only names it. Must outlive the call.
+  const std::string* source_text = nullptr;
+  /// Receives the reformatted source in place of the .fmt file; nullptr for
+  /// none.
+  std::string* formatted_text = nullptr;
   /// The program's name: {name} in the templates, the HDL entity or module and
   /// the base of every output file name.
   std::string name;

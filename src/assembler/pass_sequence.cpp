@@ -146,7 +146,11 @@ class MemoryPasses {
         break;
       case 6:
         begin_assembler_log(run_);
-        if (!run_.names.fmt_name.empty()) fmt_.emplace(run_.output_file(run_.names.fmt_name));
+        if (plan_.formatted_text != nullptr) {
+          fmt_.emplace(TextWriter::capture(plan_.formatted_text));
+        } else if (!run_.names.fmt_name.empty()) {
+          fmt_.emplace(run_.output_file(run_.names.fmt_name));
+        }
         if (!run_.names.log_name.empty()) {
           log_.emplace(run_.output_file(run_.names.log_name));
           write_log_header(run_, *log_);
@@ -172,39 +176,30 @@ class MemoryPasses {
     open_pass_file(5, files.pass5);
 
     SourceStatements statements(source);
+    // Before stage 6, with nothing echoed and no pass file, a comment
+    // changes nothing.
+    if (quiet_ && last < 6) statements.pass_over_comments();
     std::string_view line;
     int number = 0;
-    bool any = false;
     while (statements.next(line, number)) {
-      any = true;
       run_.place = SourcePlace{number, {}};
       run_.source_line = line;
       take_statement(line);
     }
     source.close();
-    if (!any && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
+    if (!statements.any_line() && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
     end();
   }
 
-  // A line of blanks, TABs and a comment alone: its comment.
-  static bool comment_only(std::string_view line, std::string_view& comment) {
-    std::size_t first = 0;
-    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
-    if (first < line.size() && line[first] != ';') return false;
-    comment = line.substr(first);
-    return true;
-  }
-
   void take_statement(std::string_view line) {
-    std::string_view comment_alone;
-    if (quiet_ && comment_only(line, comment_alone)) {
+    if (quiet_ && last_ == 6 && comment_alone(line)) {
       // Nothing to echo and no file of passes 1 to 5: only the outputs of
       // stage 6 see the line at all, and a NUL in it only there.
-      if (last_ < 6) return;
-      if (comment_alone.find('\0') == std::string_view::npos) {
+      std::string_view comment = line.substr(std::min(line.find(';'), line.size()));
+      if (comment.find('\0') == std::string_view::npos) {
         enter(6);
-        if (fmt_) write_fmt_comment_line(run_, *fmt_, comment_alone);
-        if (log_) log_comment(run_, *log_, counter_text(run_), comment_alone);
+        if (fmt_) write_fmt_comment_line(run_, *fmt_, comment);
+        if (log_) log_comment(run_, *log_, counter_text(run_), comment);
         return;
       }
     }

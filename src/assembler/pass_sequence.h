@@ -31,6 +31,9 @@ struct RunPlan {
   /// The source's text, such as an editor's unsaved buffer; nullptr to read
   /// `source_path`. Must outlive the run.
   const std::string* source_text = nullptr;
+  /// Receives the reformatted source in place of a .fmt file (an editor's
+  /// formatting); nullptr for none.
+  std::string* formatted_text = nullptr;
   /// Files removed before pass 1, a missing one passed over, in order.
   std::vector<std::string> old_files;
   /// Files the run reads (the source, the templates): a run whose output or

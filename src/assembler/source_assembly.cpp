@@ -43,6 +43,7 @@ RunPlan plan_for(const AssemblyRequest& request) {
   RunPlan plan;
   plan.source_path = request.source_path;
   plan.source_text = request.source_text;
+  plan.formatted_text = request.formatted_text;
   plan.old_files = request.old_files;
   plan.inputs = {request.source_path};
   const OutputNames& n = request.outputs;

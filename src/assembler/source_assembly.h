@@ -22,8 +22,8 @@
 //   finds it (the errors of one pass in source order; after a pass with
 //   errors no later pass runs). The same errors are in result.errors unless
 //   keep_errors is false.
-// - RunObserver::statement_resolved: every statement pass 4 has resolved, in
-//   source order, with the physical line and byte columns of its label,
+// - RunObserver::statement_resolved: every statement pass 4 has resolved
+//   (every one that holds more than a comment), in source order, with the physical line and byte columns of its label,
 //   mnemonic, operands and comment, and what each operand resolved to (a
 //   register by number and name, a constant, a label, a condition, a
 //   number, a fixed word). Only in a run whose passes 2 and 3 found no error.
@@ -54,6 +54,9 @@ struct AssemblyRequest {
   std::string source_path;
   /// The source's text; nullptr to read `source_path`. Must outlive the call.
   const std::string* source_text = nullptr;
+  /// Receives the reformatted source, as the .fmt holds it, in place of the
+  /// file; nullptr for none.
+  std::string* formatted_text = nullptr;
   /// The name in the log's first line; empty for the file name of
   /// `source_path`.
   std::string source_name;

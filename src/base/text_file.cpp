@@ -465,6 +465,31 @@ void InputFile::read_through_line_end(std::string& line, char& line_end, std::si
   }
 }
 
+int InputFile::pass_over_comment_lines(bool& text) {
+  const char* data = buffer_.get();
+  std::size_t pos = pos_;
+  int line_ends = 0;
+  while (pos < end_) {
+    std::size_t first = pos;
+    while (first < end_ && (data[first] == ' ' || data[first] == '\t')) ++first;
+    if (first == end_) break;
+    const char c = data[first];
+    if (c != ';' && c != '\r' && c != '\n') break;
+    auto stop = static_cast<std::size_t>(find_line_stop(data + first, data + end_) - data);
+    if (stop == end_ || data[stop] == kCtrlZ) break;
+    if (data[stop] == '\r') {
+      // The byte after a CR tells whether a LF belongs to it.
+      if (stop + 1 == end_ && !ended_) break;
+      if (stop + 1 < end_ && data[stop + 1] == '\n') ++stop;
+    }
+    if (stop > pos + 1 || (data[pos] != '\r' && data[pos] != '\n')) text = true;
+    pos = stop + 1;
+    ++line_ends;
+  }
+  pos_ = pos;
+  return line_ends;
+}
+
 void InputFile::read_view_through_line_end(std::string_view& line, char& line_end,
                                            std::string& spill) {
   if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};

@@ -252,6 +252,12 @@ class InputFile {
     ++pos_;
     return true;
   }
+  /// Passes over the whole lines in the buffered bytes that hold nothing but
+  /// blanks, TABs and a comment (or nothing), each with its line end (CR LF,
+  /// CR or LF); stops before any other line, before a line whose end is not
+  /// buffered yet and before a Ctrl-Z. Returns how many line ends it passed;
+  /// sets `text` when one of the lines held a character.
+  int pass_over_comment_lines(bool& text);
   /// The same as a view into the buffer, valid until the next read from this
   /// file; a line that reaches beyond the buffered bytes is copied into
   /// `spill` and viewed there.

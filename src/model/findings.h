@@ -87,6 +87,14 @@ struct StatementError {
   /// The word the report names (an operand, a label), as the statement had
   /// it when the pass checked it; empty where it names none.
   std::string subject;
+  /// The statement's mnemonic as the pass had it (upper case from pass 2's
+  /// checks on); empty for a statement without one.
+  std::string instruction;
+  /// Known words near the subject (an unknown mnemonic, label, constant,
+  /// register name or condition): within two edits (a letter added, dropped,
+  /// changed, or two neighbours swapped), nearest first, ties in the order of
+  /// the instruction table or of their definitions; at most three.
+  std::vector<std::string> suggestions;
   /// The statement's line and columns.
   SourcePlace place;
 };

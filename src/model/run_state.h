@@ -66,6 +66,8 @@ struct RunState {
   /// The place of the statement being checked; line 0 where the run does not
   /// follow the source's lines.
   SourcePlace place;
+  /// Its mnemonic, as the pass running has it.
+  std::string_view instruction;
   /// The source line of that statement, where the run follows the source.
   std::string_view source_line;
   /// Told about every error and resolved statement; may be nullptr.

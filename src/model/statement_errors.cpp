@@ -1,11 +1,13 @@
 #include "model/statement_errors.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/text.h"
+#include "isa/instruction_set.h"
 
 namespace vorel2 {
 namespace {
@@ -22,11 +24,106 @@ void add_notes(StatementError& error, std::initializer_list<std::string_view> li
   for (std::string_view line : lines) error.notes.emplace_back(without(line, kNoteIndent));
 }
 
+// The optimal string alignment distance: insertions, deletions,
+// substitutions and swaps of two neighbours, each one edit.
+int edit_distance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+constexpr int kMaxEdits = 2;
+constexpr std::size_t kMaxSuggestions = 3;
+
+std::vector<std::string> nearest(std::string_view word, const std::vector<std::string>& known) {
+  std::vector<std::pair<int, std::string>> near;
+  // Words far longer or shorter than the subject cannot be near it.
+  for (const std::string& candidate : known) {
+    if (candidate == word || candidate.empty()) continue;
+    std::size_t longer = std::max(candidate.size(), word.size());
+    if (longer - std::min(candidate.size(), word.size()) > kMaxEdits) continue;
+    int distance = edit_distance(word, candidate);
+    // A word of one or two letters is near almost anything.
+    if (distance >= static_cast<int>(word.size())) continue;
+    bool known_already = false;
+    for (const auto& n : near) known_already = known_already || n.second == candidate;
+    if (distance <= kMaxEdits && !known_already) near.emplace_back(distance, candidate);
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::string> out;
+  for (const auto& n : near) {
+    if (out.size() == kMaxSuggestions) break;
+    out.push_back(n.second);
+  }
+  return out;
+}
+
+std::vector<std::string> register_names(const RunState& run) {
+  return {run.registers.names.begin(), run.registers.names.end()};
+}
+
+std::vector<std::string> constant_names(const RunState& run) {
+  std::vector<std::string> names;
+  for (const ConstantRow& row : run.constants.rows()) names.push_back(row.label);
+  return names;
+}
+
+std::vector<std::string> suggestions_for(const RunState& run, const StatementError& error) {
+  const std::string& word = error.subject;
+  // A number is no misspelt name.
+  if (word.empty() || all_hex_digits(upper_case(word)) ||
+      (word.size() == 3 && (word[0] == 's' || word[0] == 'S') &&
+       all_hex_digits(upper_case(word.substr(1))))) {
+    return {};
+  }
+  switch (error.kind) {
+    case ErrorKind::unknown_instruction: {
+      std::vector<std::string> mnemonics;
+      for (const Instruction& instruction : kInstructions) {
+        mnemonics.emplace_back(instruction.name);
+      }
+      for (const char* directive : {"ADDRESS", "CONSTANT", "NAMEREG"})
+        mnemonics.emplace_back(directive);
+      return nearest(upper_case(word), mnemonics);
+    }
+    case ErrorKind::invalid_flag_test: return nearest(upper_case(word), {"Z", "NZ", "C", "NC"});
+    case ErrorKind::unknown_label: {
+      std::vector<std::string> labels;
+      for (const LabelRow& row : run.labels.rows()) labels.push_back(row.label);
+      return nearest(word, labels);
+    }
+    case ErrorKind::invalid_register:
+      if (error.field == StatementField::operand1) return nearest(word, register_names(run));
+      return {};
+    case ErrorKind::invalid_operand: {
+      std::vector<std::string> names = register_names(run);
+      for (std::string& name : constant_names(run)) names.push_back(std::move(name));
+      return nearest(word, names);
+    }
+    case ErrorKind::invalid_port: return nearest(word, constant_names(run));
+    default: break;
+  }
+  return {};
+}
+
 void report(RunState& run, StatementError&& error) {
   run.error_found = true;
   if (run.replay || run.muted) return;
   error.pass = run.pass;
   error.place = run.place;
+  error.instruction = run.instruction;
+  error.suggestions = suggestions_for(run, error);
   for (const std::string& line : console_lines(error)) run.console.write_line(line);
   if (run.observer != nullptr) run.observer->statement_error(error);
 }

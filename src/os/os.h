@@ -24,13 +24,13 @@ struct FileHandle {
   bool is_open() const { return value != -1; }
 };
 
+/// The standard input of the process, read as bytes (no text-mode
+/// translation on any system); never closed by the system.
+FileHandle standard_input();
 /// The standard output of the process; never closed by the system.
 FileHandle standard_output();
 /// The standard error of the process; never closed by the system.
 FileHandle standard_error();
-/// The standard input of the process, read as bytes (no line-end
-/// translation on any system); never closed by the system.
-FileHandle standard_input();
 
 /// Opens an existing file for reading. A missing file is kFileNotFound where
 /// its directory exists and kPathNotFound where it does not; a directory is

@@ -114,9 +114,9 @@ std::string temporary_name_beside(const std::string& target, std::mt19937_64& ra
 
 }  // namespace
 
+FileHandle standard_input() { return FileHandle{STDIN_FILENO}; }
 FileHandle standard_output() { return FileHandle{STDOUT_FILENO}; }
 FileHandle standard_error() { return FileHandle{STDERR_FILENO}; }
-FileHandle standard_input() { return FileHandle{STDIN_FILENO}; }
 
 FileHandle open_for_reading(const std::string& name) {
   FileHandle file = open_file(name, O_RDONLY);

@@ -370,16 +370,17 @@ void clear_console_buffer(HANDLE h) {
 
 }  // namespace
 
+// ReadFile on the handle reads bytes as they are: no CR LF translation.
+FileHandle standard_input() {
+  return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))};
+}
+
 FileHandle standard_output() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_OUTPUT_HANDLE))};
 }
 
 FileHandle standard_error() {
   return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_ERROR_HANDLE))};
-}
-
-FileHandle standard_input() {
-  return FileHandle{reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))};
 }
 
 FileHandle open_for_reading(const std::string& name) {

@@ -12,10 +12,21 @@ WordPlace place_in(std::string_view field, std::string_view line) {
 
 }  // namespace
 
+bool comment_alone(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+  return first == line.size() || line[first] == ';';
+}
+
 bool SourceStatements::next(std::string_view& line, int& physical_line) {
   for (;;) {
     if (skip_lf_) source_.skip_if_next('\n');
     skip_lf_ = false;
+    if (pass_over_comments_) {
+      const int passed = source_.pass_over_comment_lines(any_);
+      physical_ += passed;
+      started_ = started_ || passed > 0;
+    }
     if (started_ && source_.at_end()) return false;
     started_ = true;
     char line_end;
@@ -28,6 +39,8 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
     const int number = physical_;
     if (line_end != 0) ++physical_;
     if (text.empty()) continue;
+    any_ = true;
+    if (pass_over_comments_ && comment_alone(text)) continue;
     line = text;
     physical_line = number;
     return true;

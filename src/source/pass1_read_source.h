@@ -21,14 +21,24 @@ class SourceStatements {
   /// the next call; false after the last. The first call on a source with
   /// nothing in it is the fatal condition input past end of file.
   bool next(std::string_view& line, int& physical_line);
+  /// From now on next() passes over lines of blanks, TABs and a comment
+  /// alone, for a caller that has nothing to do with them.
+  void pass_over_comments() { pass_over_comments_ = true; }
+  /// Whether any line so far held a character, one passed over included.
+  bool any_line() const { return any_; }
 
  private:
   InputFile& source_;
   std::string text_;
   bool started_ = false;
   bool skip_lf_ = false;
+  bool pass_over_comments_ = false;
+  bool any_ = false;
   int physical_ = 1;
 };
+
+/// True for a line of blanks, TABs and a comment alone (or nothing else).
+bool comment_alone(std::string_view line);
 
 /// The heading of pass 1.
 void begin_read_source(RunState& run);

@@ -147,8 +147,10 @@ void begin_check_statements(RunState& run) {
 
 void check_statement(RunState& run, StatementRecord& s, std::string_view comment) {
   if (run.echo) run.console.write_line(statement_text(s, comment));
+  run.instruction = s.instruction;
   check_labels(run, s);
   s.instruction = upper_case(s.instruction);
+  run.instruction = s.instruction;
   check_instruction(run, s);
 }
 

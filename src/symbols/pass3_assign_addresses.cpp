@@ -97,6 +97,7 @@ void begin_assign_addresses(RunState& run) {
 
 bool assign_address(RunState& run, StatementRecord& s, std::string_view comment) {
   if (run.echo) run.console.write_line(statement_text(s, comment));
+  run.instruction = s.instruction;
   if (run.address_counter > kMemorySize - 1 && !s.instruction.empty()) {
     report_memory_exceeded(run, s);
     return false;

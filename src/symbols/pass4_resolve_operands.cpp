@@ -282,6 +282,7 @@ void resolve_statement_operands(RunState& run, StatementRecord& s, std::string_v
   }
   run.resolved1 = {};
   run.resolved2 = {};
+  run.instruction = s.instruction;
   resolve_statement(run, s);
 }
 

@@ -4,7 +4,8 @@
 # Checks the editor support in editors/: the TextMate grammar against the
 # scope assertions of editors/vscode/test/*.test.dvl with vscode-tmgrammar-test,
 # the problem matchers of the VS Code extension against lines as vorel2-asm
-# writes them, and the Vim syntax file at chosen places of a sample.
+# writes them, the extension's search for vorel2-lsp, and the Vim syntax file
+# at chosen places of a sample.
 #
 # vscode-tmgrammar-test lives in editors/test-tools/node_modules, installed from
 # its lockfile by scripts/install-test-deps.sh; when it is missing and npm is
@@ -34,6 +35,9 @@ echo "== TextMate grammar"
 echo "== VS Code problem matchers"
 node "$tools/check_problem_matchers.js" "$root/editors/vscode/package.json"
 
+echo "== where the VS Code extension finds vorel2-lsp"
+node "$tools/check_server_path.js" "$root/editors/vscode"
+
 echo "== Vim syntax"
 if command -v vim > /dev/null; then
   report=$(mktemp)
@@ -41,6 +45,11 @@ if command -v vim > /dev/null; then
   status=0
   vim -Nu NONE -i NONE -es --cmd "let g:dvl_vim='$root/editors/vim'" \
     --cmd "let g:dvl_report='$report'" -S "$tools/check_vim_syntax.vim" < /dev/null || status=$?
+  cat "$report"
+  [[ $status == 0 ]] || exit 1
+  echo "== Vim compiler file"
+  vim -Nu NONE -i NONE -es --cmd "let g:dvl_vim='$root/editors/vim'" \
+    --cmd "let g:dvl_report='$report'" -S "$tools/check_vim_compiler.vim" < /dev/null || status=$?
   cat "$report"
   [[ $status == 0 ]] || exit 1
 elif [[ $(id -u) == 0 ]]; then

@@ -71,6 +71,20 @@ cp "$work/isr.hex" "$images/"
   fail "the installed vorel2-image did not find the installed templates"
 cmp "$images/isr.vhd" "$work/isr.vhd" || fail "vorel2-image's isr.vhd differs from vorel2's"
 
+# vorel2-lsp: installed, it answers initialize and ends with status 0 after
+# shutdown and exit; the VS Code extension beside the other editor files
+# comes without any npm packages.
+[[ -x $prefix/bin/vorel2-lsp ]] || fail "bin/vorel2-lsp was not installed"
+[[ -f $prefix/share/vorel2/editors/vscode/extension.js ]] || fail "the VS Code extension was not installed"
+[[ ! -e $prefix/share/vorel2/editors/vscode/node_modules ]] || fail "node_modules was installed"
+lsp_message() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
+lsp_answer=$({ lsp_message '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+               lsp_message '{"jsonrpc":"2.0","id":2,"method":"shutdown"}'
+               lsp_message '{"jsonrpc":"2.0","method":"exit"}'; } | "$prefix/bin/vorel2-lsp") ||
+  fail "the installed vorel2-lsp did not end with status 0 after shutdown and exit"
+grep -q '"serverInfo":{"name":"vorel2-lsp","version":"1.20"}' <<< "$lsp_answer" ||
+  fail "the installed vorel2-lsp did not answer initialize: $lsp_answer"
+
 # vorel2-asm without -T, on a source in a folder without templates.
 asm_work=$scratch/asm-project
 mkdir -p "$asm_work/src"

@@ -56,6 +56,8 @@ const std::set<std::string> kStandardHeaders = {
     "typeinfo",      "unordered_map",
     "unordered_set", "utility",
     "variant",       "vector",
+    // Threads of standard C++ (the language server reads its input on one).
+    "condition_variable", "mutex", "thread",
 };
 // Not of the system: the compiler's own header for the SSE2 line search,
 // and the one library the project depends on.

@@ -230,6 +230,8 @@ TEST_F(SourceLineTest, StatementsKeepTheirTextAndLineWhereverTheReadBufferEnds) 
   int physical = 1;
   for (int i = 0; bytes.size() < 3 * InputFile::kBufferSize; ++i) {
     std::string line = std::to_string(i) + std::string(static_cast<std::size_t>(i % 97), 'x');
+    if (i % 3 == 1) line = std::string(static_cast<std::size_t>(i % 5), ' ') + "; " + line;
+    if (i % 7 == 2) line = "\t";
     expected.emplace_back(physical, line);
     const char* const ends[] = {"\r\n", "\r", "\n", "\r\n\r\n"};
     std::string end = ends[i % 4];
@@ -246,9 +248,23 @@ TEST_F(SourceLineTest, StatementsKeepTheirTextAndLineWhereverTheReadBufferEnds) 
   while (statements.next(line, number)) seen.emplace_back(number, std::string(line));
   EXPECT_EQ(seen, expected);
 
+  // Passing over the lines of a comment alone keeps the others and their
+  // numbers.
+  std::vector<std::pair<int, std::string>> statements_only;
+  for (const auto& entry : expected) {
+    if (!comment_alone(entry.second)) statements_only.push_back(entry);
+  }
+  InputFile skimmed = InputFile::open_for_reading(name);
+  SourceStatements without_comments(skimmed);
+  without_comments.pass_over_comments();
+  seen.clear();
+  while (without_comments.next(line, number)) seen.emplace_back(number, std::string(line));
+  EXPECT_EQ(seen, statements_only);
+  EXPECT_TRUE(without_comments.any_line());
+
   // A CR as the last byte of the first fill, and around it.
-  for (std::size_t size : {InputFile::kBufferSize - 2, InputFile::kBufferSize - 1,
-                           InputFile::kBufferSize}) {
+  for (std::size_t size :
+       {InputFile::kBufferSize - 2, InputFile::kBufferSize - 1, InputFile::kBufferSize}) {
     std::string first(size, 'a');
     std::ofstream(name, std::ios::binary | std::ios::trunc) << first << "\r\nb\r\n";
     InputFile again = InputFile::open_for_reading(name);

@@ -1,5 +1,5 @@
 " Vim compiler file for vorel2-asm: :compiler vorel2asm, then :make % and
-" :copen jump to every error and warning.
+" :copen jump to every error and warning, each with its notes.
 
 if exists('current_compiler')
   finish
@@ -11,4 +11,6 @@ if exists(':CompilerSet') != 2
 endif
 
 CompilerSet makeprg=vorel2-asm\ -q
-CompilerSet errorformat=%f:%l:%c:\ %trror:\ %m,%f:%l:%c:\ %tarning:\ %m,%f:%l:%c:\ %tote:\ %m,%f:\ %trror:\ %m,%-G%.%#
+" An error or warning with its notes is one entry: the notes continue it.
+CompilerSet errorformat=%E%f:%l:%c:\ error:\ %m,%W%f:%l:%c:\ warning:\ %m,
+      \%C%f:%l:%c:\ note:\ %m,%E%f:\ error:\ %m,%W%f:\ warning:\ %m,%C%f:\ note:\ %m,%-G%.%#
