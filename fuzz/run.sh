@@ -5,8 +5,7 @@
 #   fuzz/run.sh SECONDS [WORKERS]
 #
 # SECONDS is the time per target (-max_total_time), WORKERS the number of
-# parallel fuzzing processes per target (default 1). VOREL2_FUZZ_TARGETS
-# names the targets to run (default: all). The seed corpora under
+# parallel fuzzing processes per target (default 1). The seed corpora under
 # fuzz/corpus/<target>/ are filled at run time from the golden cases, the
 # examples and the shipped templates. Fails when a target crashes, leaks,
 # times out or breaks one of its checks; the inputs are then in
@@ -57,6 +56,9 @@ for i in "${!formats[@]}"; do
   written=$build/seed-image.${formats[$i]}
   "$build/vorel2-image" convert "$root/tests/interop/image.hex" "$written" -T "$root/templates" --name seed
   { printf "\\$(printf '%03o' "$i")"; cat "$written"; } >"$root/fuzz/corpus/fuzz_image/seed-image-${formats[$i]}"
+  # The target of the format alone takes the file as it is.
+  mkdir -p "$root/fuzz/corpus/fuzz_image_${formats[$i]}"
+  cp "$written" "$root/fuzz/corpus/fuzz_image_${formats[$i]}/seed-image.${formats[$i]}"
 done
 # The largest valid program reaches every pass and every instruction form.
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
@@ -65,8 +67,16 @@ declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_i
                  [fuzz_lsp_messages]=lsp.dict [fuzz_stimulus]=sim_text.dict [fuzz_expect]=sim_text.dict)
 declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
   [fuzz_stimulus]=16384 [fuzz_expect]=16384)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_stimulus fuzz_expect)
+for format in "${formats[@]}"; do
+  targets+=("fuzz_image_$format")
+  dict[fuzz_image_$format]=image.dict
+  max_len[fuzz_image_$format]=32768
+done
+# FUZZ_TARGETS="fuzz_image_mif fuzz_image_h" runs only those.
+read -r -a targets <<<"${FUZZ_TARGETS:-${targets[*]}}"
 failed=0
-for target in ${VOREL2_FUZZ_TARGETS:-fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_stimulus fuzz_expect}; do
+for target in "${targets[@]}"; do
   artifacts=$build/artifacts/$target
   logs=$build/logs/$target
   rm -rf "$logs"

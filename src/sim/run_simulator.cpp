@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "asm/source_line_lookup.h"
+#include "base/same_file.h"
 #include "base/text.h"
 #include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
@@ -81,7 +82,9 @@ class Simulation {
     try {
       return run_checked();
     } catch (const FatalError& error) {
-      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
+      // A reader that has gone, or a signal: the caller ends the run quietly.
+      if (error.cause != StopCause::kNone) throw;
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error));
       return kStatusTrouble;
     } catch (const std::bad_alloc&) {
       err_.write_line(kOutOfMemory);
@@ -91,6 +94,7 @@ class Simulation {
 
  private:
   int run_checked() {
+    if (!refuse_dump_onto_inputs()) return kStatusTrouble;
     if (!load_program()) return kStatusTrouble;
     if (!load_stimulus()) return kStatusTrouble;
     if (!open_expect()) return kStatusTrouble;
@@ -101,6 +105,17 @@ class Simulation {
     open_observers();
     const Stop stop = simulate(core);
     return finish(core, stop);
+  }
+
+  // The dump never replaces a file the run reads.
+  bool refuse_dump_onto_inputs() {
+    if (options_.vcd.empty()) return true;
+    std::vector<std::string> inputs = {options_.program};
+    if (!options_.stimulus.empty()) inputs.push_back(options_.stimulus);
+    if (!options_.expect.empty()) inputs.push_back(options_.expect);
+    if (options_.trace) inputs.push_back(log_name_beside(options_.program));
+    std::optional<std::string> clash = output_onto_input(options_.vcd, inputs);
+    return clash ? trouble("vorel2-sim: " + *clash) : true;
   }
 
   bool trouble(const std::string& text) {
@@ -181,7 +196,7 @@ class Simulation {
       for (std::size_t r = 0; r < layout.register_names.size(); ++r)
         layout.register_names[r] = info_.steady_register_name(r);
       layout.stack_depth = options_.stack_depth;
-      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd), layout);
+      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_whole(options_.vcd), layout);
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
     observer_ = both_    ? static_cast<Observer*>(both_.get())
@@ -189,6 +204,9 @@ class Simulation {
                          : vcd_.get();
     current_file_ = vcd_ ? options_.vcd : std::string("standard output");
   }
+
+  // About a hundredth of a second of the fastest runs.
+  static constexpr std::uint64_t kCyclesBetweenChecks = 1 << 20;
 
   // Runs up to each change of the stimulus in turn, applying it when its
   // cycle comes.
@@ -199,7 +217,10 @@ class Simulation {
     for (;;) {
       player.apply_due(state, vcd_.get());
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
-      const std::uint64_t horizon = std::min(options_.cycles, player.next_cycle());
+      std::uint64_t horizon = std::min(options_.cycles, player.next_cycle());
+      // A run that writes nothing still stops soon after a signal.
+      os::check_interrupt();
+      horizon = std::min(horizon, state.cycle + kCyclesBetweenChecks);
       const Stop stop = core.run(horizon, sink, observer_);
       if (expect_ && expect_->needs_writer()) expect_->set_writer(written_by(state));
       if (stop != Stop::kHorizon) return stop;
@@ -284,12 +305,22 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
       status = kStatusTrouble;
     }
   } else {
-    status = Simulation(parsed.options, environment, out, err).run();
+    try {
+      status = Simulation(parsed.options, environment, out, err).run();
+    } catch (const FatalError& error) {
+      // A reader that has gone, or a signal: nothing more is said, and the
+      // dump begun has been removed on the way here.
+      return stop_status(error.cause, kStatusTrouble);
+    } catch (const std::bad_alloc&) {
+      err.write_line(kOutOfMemory);
+      status = kStatusTrouble;
+    }
   }
   try {
     out.flush();
   } catch (const FatalError& error) {
-    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
+    if (error.cause != StopCause::kNone) return stop_status(error.cause, kStatusTrouble);
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error));
     status = kStatusTrouble;
   }
   try {

@@ -35,10 +35,14 @@ int disasm_command(const std::vector<std::string>& arguments, ToolContext& conte
   std::vector<InvalidWord> invalid = invalid_words(memory);
   if (!invalid.empty()) refuse_invalid(path, invalid);
   std::map<std::size_t, std::string> known;
-  if (const std::string* labels = parsed.value("labels")) known = read_labels_file(*labels);
+  std::vector<std::string> inputs = {path};
+  if (const std::string* labels = parsed.value("labels")) {
+    known = read_labels_file(*labels);
+    inputs.push_back(*labels);
+  }
   std::map<std::size_t, std::string> labels = target_labels(memory, known);
   if (const std::string* out = parsed.value("output")) {
-    write_output_file(*out,
+    write_output_file(*out, inputs,
                       [&](TextWriter& writer) { write_disassembly(memory, labels, path, writer); });
   } else {
     write_disassembly(memory, labels, path, context.out);
