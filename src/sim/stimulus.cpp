@@ -219,7 +219,7 @@ std::uint64_t StimulusPlayer::next_cycle() const {
   return next;
 }
 
-bool StimulusPlayer::answer_output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
+bool StimulusPlayer::answer(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
   bool answered = false;
   for (const Handshake& h : stimulus_->handshakes()) {
     if (h.out_port != port || h.out_value != value) continue;

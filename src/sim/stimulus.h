@@ -131,9 +131,12 @@ class StimulusPlayer {
   std::uint64_t next_cycle() const;
   /// An output event of the run; true when it is answered, so that the run
   /// must stop after the instruction to apply the answer in time.
-  bool answer_output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value);
+  bool answer_output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
+    return !stimulus_->handshakes().empty() && answer(cycle, port, value);
+  }
 
  private:
+  bool answer(std::uint64_t cycle, std::uint8_t port, std::uint8_t value);
   struct Answer {
     std::uint64_t cycle;
     std::uint8_t port;
