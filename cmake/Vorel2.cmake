@@ -43,7 +43,22 @@
 # rather than list <TARGET>_OUTPUTS: the Makefile generators give each target
 # that lists an output its own copy of the rule.
 #
+# vorel2_add_sim_test(NAME <test> SOURCE <file.dvl> [STIMULUS <file>] [EXPECT <file>]
+#                     [CYCLES <n>] [ARGS <arg>...])
+#
+#   Adds the CTest test <test> (call enable_testing() or include(CTest)
+#   first), which runs "vorel2-sim [--stimulus F] [--expect F] [--cycles N]
+#   ARGS... SOURCE": vorel2-sim assembles the source in memory and runs it, so
+#   the test passes when the program assembles, runs without a fault and
+#   writes the EXPECT events. Relative paths are taken from the current
+#   source directory; the test runs in the current binary directory. ARGS
+#   are more options of vorel2-sim (--expect-ports 01, --expect-order,
+#   --until LABEL, --stack N ...).
+#
 # Variables:
+#   VOREL2_SIM_EXECUTABLE  the vorel2-sim of vorel2_add_sim_test (cache); when
+#                          it is not set, the imported target vorel2::sim, the
+#                          target vorel2-sim, or vorel2-sim on the PATH.
 #   VOREL2_ASM_EXECUTABLE  the vorel2-asm to run (cache). When it is not set,
 #                          the imported target vorel2::asm of the package is
 #                          used, or the target vorel2-asm of a project that
@@ -230,4 +245,53 @@ function(vorel2_assemble)
 
   set(${arg_TARGET}_OUTPUT_DIR "${dir}" PARENT_SCOPE)
   set(${arg_TARGET}_OUTPUTS "${outputs}" PARENT_SCOPE)
+endfunction()
+
+# The vorel2-sim of the tests: the cache setting, the package's target, the
+# project's own target, or the PATH.
+function(_vorel2_find_sim out_exe)
+  if(VOREL2_SIM_EXECUTABLE)
+    set(${out_exe} "${VOREL2_SIM_EXECUTABLE}" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(target vorel2::sim vorel2-sim)
+    if(TARGET ${target})
+      set(${out_exe} "$<TARGET_FILE:${target}>" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  find_program(VOREL2_SIM_EXECUTABLE NAMES vorel2-sim DOC "The vorel2-sim used by vorel2_add_sim_test()")
+  if(NOT VOREL2_SIM_EXECUTABLE)
+    message(FATAL_ERROR "vorel2_add_sim_test: vorel2-sim not found; use find_package(vorel2) or set "
+                        "VOREL2_SIM_EXECUTABLE")
+  endif()
+  set(${out_exe} "${VOREL2_SIM_EXECUTABLE}" PARENT_SCOPE)
+endfunction()
+
+function(vorel2_add_sim_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;SOURCE;STIMULUS;EXPECT;CYCLES" "ARGS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "vorel2_add_sim_test: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_NAME OR NOT arg_SOURCE)
+    message(FATAL_ERROR "vorel2_add_sim_test: NAME and SOURCE are required")
+  endif()
+  if(DEFINED arg_CYCLES AND NOT arg_CYCLES MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "vorel2_add_sim_test: CYCLES is a decimal number of cycles, not '${arg_CYCLES}'")
+  endif()
+  _vorel2_find_sim(exe)
+  set(command "${exe}")
+  foreach(option STIMULUS EXPECT)
+    if(arg_${option})
+      get_filename_component(file "${arg_${option}}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      string(TOLOWER "--${option}" flag)
+      list(APPEND command "${flag}" "${file}")
+    endif()
+  endforeach()
+  if(DEFINED arg_CYCLES)
+    list(APPEND command --cycles "${arg_CYCLES}")
+  endif()
+  get_filename_component(source "${arg_SOURCE}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  add_test(NAME "${arg_NAME}" COMMAND ${command} ${arg_ARGS} -- "${source}"
+           WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()

@@ -43,6 +43,9 @@ shopt -s nullglob
 seed fuzz_source "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/*/in/ROM_form.v "$root"/tests/golden/*/*/in/ROM_form.vhd
+seed fuzz_stimulus "$root"/tests/sim/examples/*/stimulus.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt \
+  "$root"/tests/sim/dap/*.txt
+seed fuzz_expect "$root"/tests/sim/examples/*/expected*.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt
 seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
 seed fuzz_program_map "$root"/tests/golden/*/*/in/*.json "$root"/tests/golden/*/*/in/*/*.json
 shopt -u nullglob
@@ -62,10 +65,11 @@ done
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-                 [fuzz_lsp_messages]=lsp.dict [fuzz_program_map]=map.dict)
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_program_map]=map.dict [fuzz_stimulus]=sim_text.dict
+                 [fuzz_expect]=sim_text.dict)
 declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
-                    [fuzz_program_map]=65536)
-targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_program_map)
+                    [fuzz_program_map]=65536 [fuzz_stimulus]=16384 [fuzz_expect]=16384)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_program_map fuzz_stimulus fuzz_expect)
 for format in "${formats[@]}"; do
   targets+=("fuzz_image_$format")
   dict[fuzz_image_$format]=image.dict

@@ -45,8 +45,12 @@ echo "== wine prefix $WINEPREFIX"
 # The first start sets the prefix up, which takes a while; once per run.
 timeout 300 "$wine" wineboot --init > /dev/null 2>&1 || fail "wine could not set up its prefix"
 
-echo "== unit tests and golden cases under wine"
+echo "== unit tests, golden cases and the debug adapter under wine"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+# The adapter's client runs natively and speaks to vorel2-sim.exe through
+# wine's pipes: its tests must have been found and run.
+(cd "$build" && ctest -N -L dap | grep -q 'Total Tests: [1-9]') ||
+  fail "the debug adapter's tests are missing from the Windows build"
 
 echo "== a full disk under wine"
 # A small tmpfs, mounted in a mount namespace of its own; the wine server

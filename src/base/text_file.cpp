@@ -439,16 +439,22 @@ void InputFile::read_line(std::string& line, std::size_t skip) {
 }
 
 void InputFile::read_through_line_end(std::string& line, char& line_end) {
+  read_through_line_end(line, line_end, std::string::npos);
+}
+
+void InputFile::read_through_line_end(std::string& line, char& line_end, std::size_t longest) {
   if (at_end()) throw FatalError{FatalCode::kInputPastEndOfFile};
   line.clear();
   line_end = 0;
-  while (!at_end()) {
+  while (!at_end() && line.size() < longest) {
     const char* begin = buffer_.get() + pos_;
     const char* limit = buffer_.get() + end_;
+    if (longest - line.size() < static_cast<std::size_t>(limit - begin))
+      limit = begin + (longest - line.size());
     const char* stop = find_line_stop(begin, limit);
     line.append(begin, stop);
     pos_ += static_cast<std::size_t>(stop - begin);
-    if (pos_ == end_) continue;  // refill and go on with the same line
+    if (pos_ == end_ || stop == limit) continue;  // refill and go on with the same line
     if (buffer_[pos_] == kCtrlZ) {
       if (ctrl_z_ends_) return;
       line += buffer_[pos_++];

@@ -240,6 +240,12 @@ class InputFile {
   /// `line_end` 0. NUL bytes
   /// are kept. Throws kInputPastEndOfFile when at_end().
   void read_through_line_end(std::string& line, char& line_end);
+  /// The same, but stopping after `limit` bytes of the line (with
+  /// `line_end` 0), so that a file without line ends takes bounded memory.
+  void read_through_line_end(std::string& line, char& line_end, std::size_t limit);
+  /// True when the next byte is a Ctrl-Z (at_end() is true then too), for
+  /// the readers of files in which it is no end.
+  bool at_ctrl_z() { return (pos_ < end_ || read_more()) && buffer_[pos_] == kCtrlZ; }
   /// Consumes the next byte when it is `c`.
   bool skip_if_next(char c) {
     if (at_end() || buffer_[pos_] != c) return false;

@@ -49,17 +49,26 @@ inline unsigned bit(bool b) { return b ? 1u : 0u; }
 
 Core::Core(const Program& program, std::size_t stack_depth) : program_(program) {
   state_.stack.assign(stack_depth, 0);
+  state_.pushed_by_interrupt.assign(stack_depth, 0);
 }
 
 Stop Core::run(std::uint64_t horizon, OutputPort& port, Observer* observer) {
-  return observer != nullptr ? execute<true>(horizon, port, observer)
-                             : execute<false>(horizon, port, nullptr);
+  return observer != nullptr ? execute<true, false>(horizon, port, observer)
+                             : execute<false, false>(horizon, port, nullptr);
+}
+
+Stop Core::run_debug(std::uint64_t horizon, OutputPort& port, const StopTable& stops,
+                     std::optional<std::size_t> depth, bool resume) {
+  stops_ = &stops;
+  stop_depth_ = depth ? *depth : SIZE_MAX;
+  resume_ = resume;
+  return execute<false, true>(horizon, port, nullptr);
 }
 
 // The loop keeps the hot state in locals, so that stores into the register
 // file (bytes, which may alias anything) do not force it back to memory; the
 // state object is brought up to date only where someone looks at it.
-template <bool kObserved>
+template <bool kObserved, bool kDebug>
 Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) {
   CoreState& s = state_;
   std::uint8_t* const r = s.registers.data();
@@ -85,14 +94,24 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
     s.ie = ie;
     s.interrupt_line = irq;
   };
+  [[maybe_unused]] const std::uint8_t* const stops = kDebug ? stops_->data() : nullptr;
   auto fault = [&](FaultKind kind, bool interrupt) {
     sync();
     fault_ = Fault{kind, cycle, static_cast<std::uint16_t>(pc), interrupt, program_.word(pc)};
     return Stop::kFault;
   };
 
+  [[maybe_unused]] bool armed = !resume_;
+  [[maybe_unused]] bool depth_reached = false;
+
   while (cycle < horizon) {
-    if (pc == until_) {
+    if constexpr (kDebug) {
+      if (armed && (stops[pc] & kStopBefore) != 0) {
+        sync();
+        return Stop::kBefore;
+      }
+      armed = true;
+    } else if (pc == until_) {
       sync();
       return Stop::kUntil;
     }
@@ -102,6 +121,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
         observer->before(s, nullptr);
       }
       if (sp == depth) return fault(FaultKind::kStackOverflow, true);
+      if constexpr (kDebug) s.pushed_by_interrupt[sp] = 1;
       stack[sp++] = static_cast<std::uint16_t>(pc);
       s.saved_z = z;
       s.saved_c = c;
@@ -144,8 +164,13 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
 
       case OpKind::kInputK: x = inputs[k]; break;
       case OpKind::kInputR: x = inputs[r[k]]; break;
-      case OpKind::kOutputK: port.output(cycle, k, x); break;
-      case OpKind::kOutputR: port.output(cycle, r[k], x); break;
+      // An event that asks for a stop ends the run after this instruction.
+      case OpKind::kOutputK:
+        if (port.output(cycle, k, x)) horizon = 0;
+        break;
+      case OpKind::kOutputR:
+        if (port.output(cycle, r[k], x)) horizon = 0;
+        break;
 
       case OpKind::kJumpZ:
         if (!z) break;
@@ -176,6 +201,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
       case OpKind::kCall:
       call:
         if (sp == depth) return fault(FaultKind::kStackOverflow, false);
+        if constexpr (kDebug) s.pushed_by_interrupt[sp] = 0;
         stack[sp++] = static_cast<std::uint16_t>(next);
         next = op.address;
         break;
@@ -196,6 +222,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
       pop:
         if (sp == 0) return fault(FaultKind::kStackUnderflow, false);
         next = stack[--sp];
+        if constexpr (kDebug) depth_reached = sp == stop_depth_;
         break;
 
       case OpKind::kSr0: x = shift_right(x, 0, z, c); break;
@@ -213,6 +240,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
       case OpKind::kReturniEnable:
         if (sp == 0) return fault(FaultKind::kStackUnderflow, false);
         next = stack[--sp];
+        if constexpr (kDebug) depth_reached = sp == stop_depth_;
         z = s.saved_z;
         c = s.saved_c;
         ie = op.kind == OpKind::kReturniEnable;
@@ -221,11 +249,19 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
       case OpKind::kDisableInterrupt: ie = false; break;
       case OpKind::kInvalid: return fault(FaultKind::kInvalidWord, false);
     }
+    if constexpr (kDebug) last_address_ = static_cast<std::uint16_t>(pc);
     pc = next;
     cycle += kCyclesPerInstruction;
     if constexpr (kObserved) {
       sync();
       observer->after(s);
+    }
+    if constexpr (kDebug) {
+      if (depth_reached || (stops[last_address_] & kStopAfter) != 0) {
+        returned_to_depth_ = depth_reached;
+        sync();
+        return Stop::kAfter;
+      }
     }
   }
   sync();

@@ -31,6 +31,9 @@ struct CoreState {
   /// Its size is the stack depth, fixed for the run.
   std::vector<std::uint16_t> stack;
   std::size_t stack_used = 0;
+  /// Beside each entry: 1 where an interrupt pushed it, 0 for a CALL. Kept
+  /// only by a debugger's run (Core::run_debug), for its frames.
+  std::vector<std::uint8_t> pushed_by_interrupt;
   /// The cycle at which the next instruction starts.
   std::uint64_t cycle = 0;
   /// Active from an interrupt request until an interrupt is taken.
@@ -52,7 +55,10 @@ struct Fault {
 /// Where OUTPUT instructions go.
 class OutputPort {
  public:
-  virtual void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) = 0;
+  /// True asks the run to stop after this instruction (Stop::kHorizon with
+  /// the horizon not reached), so that its caller can act on the event at
+  /// once: an answer of the stimulus, the first difference from --expect.
+  virtual bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) = 0;
 
  protected:
   ~OutputPort() = default;
@@ -75,7 +81,15 @@ enum class Stop : std::uint8_t {
   kHorizon,  ///< the next instruction starts at or after the horizon
   kUntil,    ///< the program counter reached the --until address
   kFault,
+  kBefore,  ///< a debugger's run: an instruction is about to start at a kStopBefore address
+  kAfter,   ///< a debugger's run: the instruction at a kStopAfter address has run, or a
+            ///< RETURN or RETURNI left the stack at the depth asked for
 };
+
+/// A debugger's stops by address: bits of kStopBefore and kStopAfter.
+inline constexpr std::uint8_t kStopBefore = 1;
+inline constexpr std::uint8_t kStopAfter = 2;
+using StopTable = std::array<std::uint8_t, Program::kWords>;
 
 class Core {
  public:
@@ -96,15 +110,31 @@ class Core {
   /// The fault that stopped the run, after Stop::kFault.
   const Fault& fault() const { return fault_; }
 
+  /// A debugger's run: as run() without an observer, but stopping by the
+  /// table `stops` and after a RETURN or RETURNI that leaves `depth` entries
+  /// on the stack (none: never). With `resume`, the first instruction starts
+  /// even where the table says stop, so that a run goes on from a stop.
+  Stop run_debug(std::uint64_t horizon, OutputPort& port, const StopTable& stops,
+                 std::optional<std::size_t> depth, bool resume);
+  /// The address of the instruction that ran last in run_debug.
+  std::uint16_t last_address() const { return last_address_; }
+  /// After Stop::kAfter: a RETURN or RETURNI left the stack at the depth.
+  bool returned_to_depth() const { return returned_to_depth_; }
+
  private:
   static constexpr std::uint32_t kNever = 0x10000;  // no address is this
-  template <bool kObserved>
+  template <bool kObserved, bool kDebug>
   Stop execute(std::uint64_t horizon, OutputPort& port, Observer* observer);
 
   const Program& program_;
   CoreState state_;
   std::uint32_t until_ = kNever;
   Fault fault_{};
+  const StopTable* stops_ = nullptr;
+  std::size_t stop_depth_ = SIZE_MAX;
+  bool resume_ = false;
+  std::uint16_t last_address_ = 0;
+  bool returned_to_depth_ = false;
 };
 
 }  // namespace vorel2::sim

@@ -10,6 +10,8 @@
 #include "asm/command_line.h"
 #include "base/text_file.h"
 #include "isa/program_memory.h"
+#include "model/findings.h"
+#include "sim/debug_info.h"
 #include "sim/source_lines.h"
 
 namespace vorel2::sim {
@@ -25,13 +27,18 @@ struct DvlWarnings {
   std::size_t stack_depth = 31;
 };
 
+/// What the debugger and the dumps take from the map of the program whose
+/// source is `path`.
+void take_debug_info(const std::string& path, const ProgramMap& map, DebugInfo& info);
+
 /// The program memory of the source at `path`, or nothing after its
 /// diagnostics went to `err`. With `lines`, each address also gets the
-/// source line of its instruction, for the trace; with `map`, the map of
-/// the program (its labels for --until).
+/// source line of its instruction, for the trace; with `info`, what the
+/// debugger and the dumps know of the program's lines and names. `warnings`
+/// are vorel2-asm's warnings for the source.
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
                                           TextWriter& err, SourceLines* lines,
-                                          ProgramMap* map = nullptr,
+                                          DebugInfo* info = nullptr,
                                           const DvlWarnings& warnings = {});
 
 }  // namespace vorel2::sim

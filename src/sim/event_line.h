@@ -6,13 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorel2::sim {
 
 /// The fields of a line, its comment removed. At most `kMaxFields` are kept;
 /// the count says how many the line has, so a long line still counts as one.
-inline constexpr std::size_t kMaxFields = 4;
+inline constexpr std::size_t kMaxFields = 8;
 using Fields = std::array<std::string_view, kMaxFields>;
 std::size_t split_fields(std::string_view line, Fields& fields);
 

@@ -41,20 +41,35 @@ std::string event_text(std::uint64_t cycle, std::uint8_t port, std::uint8_t valu
 
 }  // namespace
 
+std::optional<std::array<bool, 256>> parse_port_list(std::string_view list) {
+  std::array<bool, 256> ports{};
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    std::uint8_t port = 0;
+    if (!parse_hex2(list.substr(0, comma), port)) return std::nullopt;
+    ports[port] = true;
+    if (comma == std::string_view::npos) return ports;
+    list.remove_prefix(comma + 1);
+  }
+}
+
 std::optional<std::string> ExpectChecker::check_form(const std::string& name) {
-  PhysicalLines lines(InputFile::open_for_reading(name), CtrlZ::is_text);
+  TextLines lines(InputFile::open_for_reading(name));
   std::string line;
-  while (lines.next(line)) {
-    ExpectLine parsed = parse_expect_line(line);
-    if (!parsed.error.empty()) {
-      return file_message("vorel2-sim", name, lines.number(), parsed.error);
+  try {
+    while (lines.next(line)) {
+      ExpectLine parsed = parse_expect_line(line);
+      if (!parsed.error.empty())
+        return file_message("vorel2-sim", name, lines.number(), parsed.error);
     }
+  } catch (const BadLine& bad) {
+    return file_message("vorel2-sim", name, lines.number(), bad.text);
   }
   return std::nullopt;
 }
 
-ExpectChecker::ExpectChecker(const std::string& name)
-    : name_(name), lines_(InputFile::open_for_reading(name), CtrlZ::is_text) {
+ExpectChecker::ExpectChecker(const std::string& name, const ExpectRules& rules)
+    : name_(name), rules_(rules), lines_(InputFile::open_for_reading(name)) {
   read_expected();
 }
 
@@ -62,7 +77,7 @@ bool ExpectChecker::read_expected() {
   expected_.reset();
   while (lines_.next(line_)) {
     ExpectLine parsed = parse_expect_line(line_);
-    if (parsed.event) {
+    if (parsed.event && compared(parsed.event->port)) {
       expected_ = parsed.event;
       return true;
     }
@@ -70,15 +85,22 @@ bool ExpectChecker::read_expected() {
   return false;
 }
 
-void ExpectChecker::event(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
-  if (differs_) return;
-  const bool same = expected_ && expected_->cycle == cycle && expected_->port == port &&
-                    expected_->value == value;
+bool ExpectChecker::event(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
+  if (differs_ || !compared(port)) return false;
+  const bool same = expected_ && (rules_.order_only || expected_->cycle == cycle) &&
+                    expected_->port == port && expected_->value == value;
   if (!same) {
     record_difference(event_text(cycle, port, value));
-    return;
+    writer_pending_ = true;
+    return true;
   }
   read_expected();
+  return false;
+}
+
+void ExpectChecker::set_writer(const std::string& writer) {
+  writer_ = writer;
+  writer_pending_ = false;
 }
 
 void ExpectChecker::finish() {
@@ -94,6 +116,11 @@ void ExpectChecker::record_difference(const std::string& actual) {
                                    : "(the expected output ends)";
   report_ = file_message("vorel2-sim", name_, line, "the output differs from the expected output") +
             "\n  expected: " + expected + "\n" + "  actual:   " + actual + "\n";
+}
+
+std::string ExpectChecker::report() const {
+  if (writer_.empty()) return report_;
+  return report_ + "  written by: " + writer_ + "\n";
 }
 
 }  // namespace vorel2::sim

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "sim/event_line.h"
+#include "sim/expect_checker.h"
+#include "sim/vcd_writer.h"
 #include "tools/option_parser.h"
 
 namespace vorel2::sim {
@@ -46,6 +48,14 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.vcd = value;
   } else if (name == "map") {
     o.map = value;
+  } else if (name == "vcd-signals") {
+    std::optional<unsigned> groups = parse_vcd_groups(value);
+    if (!groups) {
+      error = "invalid signal groups '" + value +
+              "' (a comma-separated list of ports, registers, flags, stack, all)";
+      return false;
+    }
+    o.vcd_groups = *groups;
   } else if (name == "from") {
     o.from = format_named(value);
     if (!o.from) {
@@ -67,6 +77,12 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
       return false;
     }
     o.until_word = value;
+  } else if (name == "expect-ports") {
+    o.expect_ports = parse_port_list(value);
+    if (!o.expect_ports) {
+      error = "invalid port list '" + value + "' (ports of two hex digits, separated by commas)";
+      return false;
+    }
   } else if (name == "stack") {
     if (!parse_cycle(value, number) || number < 1 || number > kLargestStack) {
       error = "invalid stack depth '" + value + "' (1 to 65535)";
@@ -79,10 +95,12 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 
 const std::vector<OptionRule>& sim_options() {
   static const std::vector<OptionRule> rules = {
-      {"stimulus", 0, true}, {"expect", 0, true}, {"vcd", 0, true},   {"from", 0, true},
-      {"map", 0, true},      {"cycles", 0, true}, {"until", 0, true}, {"stack", 0, true},
-      {"trace", 0, false},   {"state", 0, false}, {"help", 0, false}, {"version", 0, false},
-      {"", 'W', true, true}, {"", 'w', false},
+      {"stimulus", 0, true},      {"expect", 0, true},   {"expect-ports", 0, true},
+      {"expect-order", 0, false}, {"vcd", 0, true},      {"vcd-signals", 0, true},
+      {"from", 0, true},          {"cycles", 0, true},   {"until", 0, true},
+      {"stack", 0, true},         {"trace", 0, false},   {"dap", 0, false},
+      {"map", 0, true},           {"state", 0, false},   {"help", 0, false},
+      {"version", 0, false},      {"", 'W', true, true}, {"", 'w', false},
   };
   return rules;
 }
@@ -90,6 +108,10 @@ const std::vector<OptionRule>& sim_options() {
 bool apply_flag(Options& o, std::string_view name) {
   if (name == "trace")
     o.trace = true;
+  else if (name == "dap")
+    o.dap = true;
+  else if (name == "expect-order")
+    o.expect_order = true;
   else if (name == "state")
     o.state = true;
   else if (name == "help")
@@ -108,15 +130,22 @@ const char* const kUsageText =
     "Run a VOREL2 program (a .dvl source, or an image) and print its output\n"
     "events, one 'CYCLE PORT VALUE' line each.\n"
     "\n"
-    "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"
-    "                   and 'CYCLE irq'\n"
+    "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE',\n"
+    "                   'CYCLE irq [every PERIOD [until CYCLE]]' and\n"
+    "                   'on PORT VALUE set PORT VALUE [after N]'\n"
     "  --cycles N       stop after N cycles (default 1000000)\n"
     "  --until ADDRESS  stop when an instruction is about to start at ADDRESS, or\n"
     "                   at the label of that name\n"
     "  --expect FILE    check the output events against FILE\n"
+    "  --expect-ports LIST  compare only the events of these ports (01,02)\n"
+    "  --expect-order   compare the order of ports and values, not the cycles\n"
     "  --trace          one line per instruction on stderr\n"
-    "  --vcd FILE       write a value-change dump of the ports and program counter\n"
+    "  --vcd FILE       write a value-change dump of the ports, registers, flags\n"
+    "                   and stack\n"
+    "  --vcd-signals LIST  the groups of signals in the dump, separated by commas:\n"
+    "                   ports, registers, flags, stack, all (the default)\n"
     "  --state          show the registers, flags and stack at the end on stderr\n"
+    "  --dap            serve the Debug Adapter Protocol on stdin and stdout\n"
     "  --stack N        call stack depth (default 31)\n"
     "  -WNAME, -Wno-NAME, -Wall, -Werror, -Werror=NAME, -Wno-error=NAME, -w\n"
     "                   the warnings of vorel2-asm for a .dvl PROGRAM; a warning\n"
@@ -160,6 +189,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   o.warning_errors = warnings.errors();
   const std::vector<std::string>& operands = parsed.operands;
   if (o.help || o.version) return result;
+  if (o.dap) {
+    if (!operands.empty()) result.error = "--dap takes no PROGRAM: the launch request names it";
+    return result;
+  }
   if (operands.empty()) {
     result.error = "missing PROGRAM";
   } else if (operands.size() > 1) {

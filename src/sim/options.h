@@ -3,6 +3,7 @@
 // PROGRAM.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,9 @@ struct Options {
   std::string stimulus;  ///< empty: no stimulus
   std::string expect;    ///< empty: no check
   std::string vcd;       ///< empty: no dump
+  std::string map;       ///< for an image: the map vorel2-asm --map wrote
+  /// The VcdGroup bits that --vcd-signals chose.
+  unsigned vcd_groups = 15;
   /// The image format of PROGRAM, when its extension does not tell it.
   std::optional<ImageFormat> from;
   std::uint64_t cycles = 1'000'000;
@@ -27,14 +31,18 @@ struct Options {
   /// The word of --until, which is the label of that name where the program
   /// has one; empty without the option.
   std::string until_word;
-  /// The program's map (vorel2-asm --map) for an image; empty: none.
-  std::string map;
+  /// --expect-ports (nothing: every port) and --expect-order.
+  std::optional<std::array<bool, 256>> expect_ports;
+  bool expect_order = false;
   std::size_t stack_depth = 31;
   /// vorel2-asm's -W options, for a .dvl PROGRAM: the warnings shown and
   /// those that fail its assembly.
   WarningSet warnings = WarningSet::all();
   WarningSet warning_errors = WarningSet::none();
   bool trace = false;
+  /// Serve the debug adapter protocol on stdin and stdout; the launch
+  /// request names the program.
+  bool dap = false;
   bool state = false;
   bool help = false;
   bool version = false;

@@ -4,14 +4,21 @@
 #include <new>
 #include <optional>
 
+#include "asm/source_line_lookup.h"
 #include "base/same_file.h"
+#include "base/text.h"
 #include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
+#include "isa/decoder.h"
+#include "os/os.h"
 #include "sim/core.h"
+#include "sim/dap_session.h"
+#include "sim/debug_info.h"
 #include "sim/dvl_program.h"
 #include "sim/event_line.h"
 #include "sim/expect_checker.h"
+#include "sim/map_file.h"
 #include "sim/options.h"
 #include "sim/program.h"
 #include "sim/run_reports.h"
@@ -25,17 +32,25 @@
 namespace vorel2::sim {
 namespace {
 
-// The output events: stdout and the --expect check.
+constexpr const char* kOutOfMemory = "vorel2-sim: out of memory";
+
+// The output events: stdout, the answers of the stimulus and the --expect
+// check.
 class EventSink final : public OutputPort {
  public:
-  EventSink(TextWriter& out, ExpectChecker* expect) : out_(out), expect_(expect) {}
-  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+  EventSink(TextWriter& out, StimulusPlayer& player, ExpectChecker* expect)
+      : out_(out), player_(player), expect_(expect) {}
+  bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
     out_.write_line(format_event(text_, cycle, port, value));
-    if (expect_ != nullptr) expect_->event(cycle, port, value);
+    const bool answered = player_.answer_output(cycle, port, value);
+    // The first difference stops the run for a moment, to learn its writer.
+    const bool differs = expect_ != nullptr && expect_->event(cycle, port, value);
+    return answered || differs;
   }
 
  private:
   TextWriter& out_;
+  StimulusPlayer& player_;
   ExpectChecker* expect_;
   EventText text_;
 };
@@ -71,6 +86,9 @@ class Simulation {
       // A reader that has gone, or a signal: the caller ends the run quietly.
       if (error.cause != StopCause::kNone) throw;
       err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error));
+      return kStatusTrouble;
+    } catch (const std::bad_alloc&) {
+      err_.write_line(kOutOfMemory);
       return kStatusTrouble;
     }
   }
@@ -117,7 +135,7 @@ class Simulation {
                        "': a .dvl program needs no map (it is for an image)");
       }
       std::optional<ProgramMemory> memory = assemble_dvl(
-          options_.program, format, err_, options_.trace ? &source_ : nullptr, &map_, warnings);
+          options_.program, format, err_, options_.trace ? &source_ : nullptr, &info_, warnings);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -132,33 +150,30 @@ class Simulation {
     ImageRead image = read_image(options_.program, *format);
     if (!image.memory) return trouble("vorel2-sim: " + image.error);
     program_ = std::make_unique<Program>(*image.memory);
-    return load_map(*image.memory);
+    return load_map();
   }
 
-  // The map of an image: its labels for --until, its source for --trace.
-  bool load_map(const ProgramMemory& memory) {
+  // The map of an image: its labels for --until, its source lines and names
+  // for --trace and the dumps.
+  bool load_map() {
     if (options_.map.empty()) return true;
-    ProgramMapRead read = read_program_map(options_.map);
-    if (!read.map) return trouble("vorel2-sim: " + read.error);
-    if (std::optional<std::string> error = map_disagreement(options_.map, *read.map, memory))
+    ProgramMap map;
+    if (std::optional<std::string> error = read_map(options_.map, *program_, info_, &map))
       return trouble("vorel2-sim: " + *error);
-    if (options_.trace)
-      source_.take(map_source_path(options_.map, read.map->source), read.map->map);
-    map_ = std::move(read.map->map);
+    if (options_.trace) source_.take(info_.source_path, map);
     return true;
   }
 
   // A word of --until that is a label of the program is that label.
   bool resolve_until(std::optional<std::uint16_t>& until) {
     if (options_.until_word.empty()) return true;
-    for (const NameDefinition& label : map_.labels) {
-      if (label.name != options_.until_word) continue;
-      until = static_cast<std::uint16_t>(std::stoul(label.value, nullptr, 16));
-      return true;
+    if (const DefinedName* label = info_.find_label(options_.until_word)) {
+      until = static_cast<std::uint16_t>(label->value);
+    } else if (!until) {
+      return trouble("vorel2-sim: --until '" + options_.until_word +
+                     "': no label of that name in the program, and no address");
     }
-    if (until) return true;
-    return trouble("vorel2-sim: --until '" + options_.until_word +
-                   "': no label of that name in the program, and no address");
+    return true;
   }
 
   bool load_stimulus() {
@@ -174,16 +189,25 @@ class Simulation {
     if (std::optional<std::string> error = ExpectChecker::check_form(options_.expect)) {
       return trouble(*error);
     }
-    expect_ = std::make_unique<ExpectChecker>(options_.expect);
+    ExpectRules rules;
+    rules.ports = options_.expect_ports;
+    rules.order_only = options_.expect_order;
+    expect_ = std::make_unique<ExpectChecker>(options_.expect, rules);
     return true;
   }
 
   void open_observers() {
-    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
+    if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_, info_);
     if (!options_.vcd.empty()) {
       current_file_ = options_.vcd;
-      vcd_ =
-          std::make_unique<VcdWriter>(TextWriter::open_whole(options_.vcd), stimulus_.ports_set());
+      VcdLayout layout;
+      layout.groups = options_.vcd_groups;
+      layout.inputs = stimulus_.ports_set();
+      layout.outputs = output_ports_of(*program_);
+      for (std::size_t r = 0; r < layout.register_names.size(); ++r)
+        layout.register_names[r] = info_.steady_register_name(r);
+      layout.stack_depth = options_.stack_depth;
+      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_whole(options_.vcd), layout);
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
     observer_ = both_    ? static_cast<Observer*>(both_.get())
@@ -195,34 +219,41 @@ class Simulation {
   // About a hundredth of a second of the fastest runs.
   static constexpr std::uint64_t kCyclesBetweenChecks = 1 << 20;
 
-  // Runs up to each stimulus line in turn, applying it when its cycle comes.
+  // Runs up to each change of the stimulus in turn, applying it when its
+  // cycle comes.
   Stop simulate(Core& core) {
-    EventSink sink(out_, expect_.get());
-    const std::vector<StimulusEvent>& events = stimulus_.events();
-    std::size_t next = 0;
+    StimulusPlayer player(stimulus_);
+    EventSink sink(out_, player, expect_.get());
     CoreState& state = core.state();
     for (;;) {
-      while (next < events.size() && events[next].cycle <= state.cycle)
-        apply(state, events[next++]);
+      player.apply_due(state, vcd_.get());
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
-      std::uint64_t horizon =
-          next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      std::uint64_t horizon = std::min(options_.cycles, player.next_cycle());
       // A run that writes nothing still stops soon after a signal.
       os::check_interrupt();
       horizon = std::min(horizon, state.cycle + kCyclesBetweenChecks);
       const Stop stop = core.run(horizon, sink, observer_);
+      if (expect_ && expect_->needs_writer()) expect_->set_writer(written_by(state));
       if (stop != Stop::kHorizon) return stop;
     }
   }
 
-  void apply(CoreState& state, const StimulusEvent& e) {
-    if (e.irq) {
-      state.interrupt_line = true;
-      if (vcd_) vcd_->interrupt_requested(e.cycle);
-    } else {
-      state.inputs[e.port] = e.value;
-      if (vcd_) vcd_->input_changed(e.cycle, e.port, e.value);
+  // An OUTPUT does not jump: right after it, the program counter is one on.
+  std::string written_by(const CoreState& state) {
+    const std::size_t address = (state.pc + Program::kWords - 1) % Program::kWords;
+    const int line = info_.line_of(address);
+    if (line > 0) {
+      std::string text = info_.source_path + ":" + std::to_string(line);
+      if (!source_text_) source_text_.emplace(info_.source_path);
+      if (std::optional<std::string> source = source_text_->line(line)) {
+        text += ": ";
+        text += trim_blanks(*source);
+      }
+      return text;
     }
+    std::optional<DecodedWord> d = decode_word(program_->word(address));
+    return "address " + hex3_text(static_cast<long>(address)) + ": " +
+           (d ? disassemble(*d) : std::string("(no instruction)"));
   }
 
   int finish(const Core& core, Stop stop) {
@@ -245,7 +276,8 @@ class Simulation {
   std::string current_file_;
   std::unique_ptr<Program> program_;
   SourceLines source_;
-  ProgramMap map_;  // of the .dvl, or of --map; empty without one
+  DebugInfo info_;
+  std::optional<vorel2::SourceLineLookup> source_text_;  // of the first difference's writer
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;
@@ -275,6 +307,14 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
     out.write_text(kUsageText);
   } else if (parsed.options.version) {
     out.write_line(version_line("vorel2-sim"));
+  } else if (parsed.options.dap) {
+    try {
+      DapChannel channel(os::standard_input(), os::standard_output());
+      status = run_dap(channel);
+    } catch (const std::bad_alloc&) {
+      err.write_line(kOutOfMemory);
+      status = kStatusTrouble;
+    }
   } else {
     try {
       status = Simulation(parsed.options, environment, out, err).run();
@@ -283,7 +323,7 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
       // dump begun has been removed on the way here.
       return stop_status(error.cause, kStatusTrouble);
     } catch (const std::bad_alloc&) {
-      err.write_line("vorel2-sim: out of memory");
+      err.write_line(kOutOfMemory);
       status = kStatusTrouble;
     }
   }

@@ -20,8 +20,9 @@ void append_flag(std::string& line, const char* name, bool was, bool is) {
 
 }  // namespace
 
-Trace::Trace(TextWriter& out, const Program& program, const SourceLines& source)
-    : out_(out), program_(program), source_(source) {
+Trace::Trace(TextWriter& out, const Program& program, const SourceLines& source,
+             const DebugInfo& info)
+    : out_(out), program_(program), source_(source), info_(info) {
   for (std::size_t a = 0; a < Program::kWords; ++a) {
     std::optional<DecodedWord> d = decode_word(program.word(a));
     disassembly_[a] = d ? disassemble(*d) : "(no instruction)";
@@ -60,8 +61,8 @@ void Trace::after(const CoreState& state) {
   line_ += " |";
   for (std::size_t r = 0; r < state.registers.size(); ++r) {
     if (state.registers[r] == before_.registers[r]) continue;
-    line_ += " s";
-    line_ += hex2_text(static_cast<long>(r));
+    line_ += ' ';
+    line_ += info_.register_name(before_.pc, r);
     line_ += '=';
     append_hex(line_, state.registers[r], 2);
   }

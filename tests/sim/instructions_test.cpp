@@ -45,8 +45,9 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
 
 class Outputs final : public OutputPort {
  public:
-  void output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
+  bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
     events.push_back({cycle, port, value});
+    return false;
   }
   struct Event {
     std::uint64_t cycle;

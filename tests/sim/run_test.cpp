@@ -5,6 +5,7 @@
 // instruction or interrupt, the first at cycle 0).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "asm/run_vorel2_asm.h"
@@ -152,6 +153,12 @@ TEST_F(SimRun, CallOntoAFullStackIsAFault) {
   EXPECT_EQ(small.status, 1);
   EXPECT_EQ(small.err,
             "vorel2-sim: fault at cycle 8, address 000: CALL pushes onto a full stack (depth 4)\n");
+  // The top of the range: 65535 calls fit, the next one faults.
+  RunResult deepest = run_sim({"--stack", "65535", prog});
+  EXPECT_EQ(deepest.status, 1);
+  EXPECT_EQ(deepest.err,
+            "vorel2-sim: fault at cycle 131070, address 000: CALL pushes onto a full stack (depth "
+            "65535)\n");
 }
 
 TEST_F(SimRun, ReturnFromAnEmptyStackIsAFaultAndEarlierEventsStayPrinted) {
@@ -321,13 +328,16 @@ TEST_F(SimRun, OfManyLinesForOneCycleAndPortTheLastInTheFileHolds) {
 }
 
 TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
+  const std::string kForms =
+      "expected 'CYCLE PORT VALUE', 'CYCLE irq', 'CYCLE irq every PERIOD [until CYCLE]' or "
+      "'on PORT VALUE set PORT VALUE [after N]'";
   struct Case {
-    const char* line;
-    const char* error;
+    std::string line;
+    std::string error;
   };
   const Case cases[] = {
-      {"5", "expected 'CYCLE PORT VALUE' or 'CYCLE irq'"},
-      {"5 01 02 03", "expected 'CYCLE PORT VALUE' or 'CYCLE irq'"},
+      {"5", kForms},
+      {"5 01 02 03", kForms},
       {"5 01", "expected 'irq' or a port and a value after the cycle, found '01'"},
       {"5 IRQ", "expected 'irq' or a port and a value after the cycle, found 'IRQ'"},
       {"x 01 02", "cycle 'x' is not a decimal number below 2^63"},
@@ -337,15 +347,47 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
       {"5 1 02", "port '1' is not two hex digits"},
       {"5 100 02", "port '100' is not two hex digits"},
       {"5 01 1G", "value '1G' is not two hex digits"},
+      // Periodic requests.
+      {"5 irq every", kForms},
+      {"5 irq each 10", kForms},
+      {"5 irq every 10 until", kForms},
+      {"5 irq every 10 to 50", kForms},
+      {"5 irq every 10 until 50 more", kForms},
+      {"5 irq every 1", "period '1' is not a decimal number of at least 2 cycles"},
+      {"5 irq every x", "period 'x' is not a decimal number of at least 2 cycles"},
+      {"5 irq every 10 until y", "until cycle 'y' is not a decimal number below 2^63"},
+      {"50 irq every 10 until 49", "until cycle '49' is before the first request"},
+      // Answers to outputs.
+      {"on 01 02 set 03", kForms},
+      {"on 01 02 put 03 04", kForms},
+      {"on 01 02 set 03 04 after", kForms},
+      {"on 01 02 set 03 04 later 5", kForms},
+      {"on 1 02 set 03 04", "port '1' is not two hex digits"},
+      {"on 01 2 set 03 04", "value '2' is not two hex digits"},
+      {"on 01 02 set 3 04", "port '3' is not two hex digits"},
+      {"on 01 02 set 03 4", "value '4' is not two hex digits"},
+      {"on 01 02 set 03 04 after -1", "delay '-1' is not a decimal number below 2^63"},
+      // Bytes a user never typed: escaped in the message; Ctrl-Z is no end.
+      {"5 0\x01 02", "port '0\\x01' is not two hex digits"},
+      {std::string("5 0\0 02", 7), "port '0\\x00' is not two hex digits"},
+      {"5 \x1b[31m 02", "port '\\x1B[31m' is not two hex digits"},
+      {"\x1a", "unexpected Ctrl-Z (byte 1A)"},
+      {"5 01 02\x1a", "unexpected Ctrl-Z (byte 1A)"},
+      {std::string(1 << 20, ' ') + "5 01 02", "line longer than 1 MiB"},
   };
   const std::string prog = image(kTicker);
   for (const Case& c : cases) {
-    const std::string stim = stimulus("0 01 02\n" + std::string(c.line) + "\n");
+    const std::string stim = stimulus("0 01 02\n" + c.line + "\n5 01 02\n");
     RunResult r = run_sim({"--stimulus", stim, prog});
-    EXPECT_EQ(r.status, 2) << c.line;
-    EXPECT_EQ(r.out, "") << c.line;
-    EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.line;
+    EXPECT_EQ(r.status, 2) << c.error;
+    EXPECT_EQ(r.out, "") << c.error;
+    EXPECT_EQ(r.err, "vorel2-sim: " + stim + ":2: " + c.error + "\n") << c.error;
   }
+  // A line of exactly 1 MiB is no error.
+  RunResult longest =
+      run_sim({"--stimulus", stimulus(std::string((1 << 20) - 7, ' ') + "5 01 02\n"), "--cycles",
+               "4", prog});
+  EXPECT_EQ(longest.status, 0) << longest.err;
   RunResult largest =
       run_sim({"--stimulus", stimulus("9223372036854775807 01 02\n"), "--cycles", "4", prog});
   EXPECT_EQ(largest.status, 0);
@@ -353,6 +395,174 @@ TEST_F(SimRun, BadStimulusLineNamesTheFileAndLine) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err,
             "vorel2-sim: " + folder_.file("none.txt") + ": No such file or directory\n");
+}
+
+TEST_F(SimRun, PeriodicInterruptsAreTheRequestsOfTheirLines) {
+  const std::string prog = image(kIdleWithIsr);
+  struct Case {
+    const char* periodic;
+    const char* lines;  // the same requests one a line
+  };
+  const Case cases[] = {
+      {"10 irq every 20 until 50\n", "10 irq\n30 irq\n50 irq\n"},
+      {"10 irq every 20 until 49\n", "10 irq\n30 irq\n"},
+      {"10 irq every 20\n", "10 irq\n30 irq\n50 irq\n70 irq\n90 irq\n"},
+      // Requests that come while the routine runs wait for its RETURNI ENABLE.
+      {"11 irq every 7 until 40\n", "11 irq\n18 irq\n25 irq\n32 irq\n39 irq\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult periodic = run_sim({"--stimulus", stimulus(c.periodic), "--cycles", "100", prog});
+    RunResult lines = run_sim({"--stimulus", stimulus(c.lines), "--cycles", "100", prog});
+    EXPECT_EQ(periodic.status, 0) << periodic.err;
+    EXPECT_EQ(periodic.out, lines.out) << c.periodic;
+  }
+  EXPECT_EQ(
+      run_sim({"--stimulus", stimulus("10 irq every 20 until 50\n"), "--cycles", "100", prog}).out,
+      "14 01 00\n34 01 00\n54 01 00\n");
+  EXPECT_EQ(
+      run_sim({"--stimulus", stimulus("11 irq every 7 until 40\n"), "--cycles", "100", prog}).out,
+      "16 01 00\n24 01 00\n32 01 00\n40 01 00\n48 01 00\n");
+  // A request every two cycles: the ENABLE INTERRUPT at 0 lets the first be
+  // taken at 2, then one interrupt follows another, every 8 cycles.
+  EXPECT_EQ(run_sim({"--stimulus", stimulus("0 irq every 2\n"), "--cycles", "30", prog}).out,
+            "6 01 00\n14 01 00\n22 01 00\n");
+}
+
+TEST_F(SimRun, AnOutputIsAnsweredOnAnInputPortAfterItsDelay) {
+  // 000 LOAD s00, 55; 001 OUTPUT s00, 01 (at 2); 002 INPUT s01, 02 (at 4, 10);
+  // 003 OUTPUT s01, 03 (at 6, 12); 004 JUMP 002.
+  const std::string prog = image(
+      {{0x000, 0x00055}, {0x001, 0x22001}, {0x002, 0x20102}, {0x003, 0x22103}, {0x004, 0x34002}});
+  struct Case {
+    const char* stimulus;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"on 01 55 set 02 AA\n", "2 01 55\n6 03 AA\n12 03 AA\n"},
+      {"on 01 55 set 02 AA after 2\n", "2 01 55\n6 03 AA\n12 03 AA\n"},
+      {"on 01 55 set 02 AA after 3\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"on 01 55 set 02 aa after 4\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"on 01 54 set 02 AA\n", "2 01 55\n6 03 00\n12 03 00\n"},
+      {"on 03 55 set 02 AA\n", "2 01 55\n6 03 00\n12 03 00\n"},
+      // The latest change at or before an INPUT holds: a line of 8 after the answer of 6.
+      {"on 01 55 set 02 AA after 4\n8 02 BB\n", "2 01 55\n6 03 00\n12 03 BB\n"},
+      {"8 02 BB\non 01 55 set 02 AA after 8\n", "2 01 55\n6 03 00\n12 03 AA\n"},
+      {"8 02 BB\non 01 55 set 02 AA after 9\n", "2 01 55\n6 03 00\n12 03 BB\n"},
+      // Each output that matches is answered; the program's own answer counts too.
+      {"on 03 00 set 02 77 after 1\n", "2 01 55\n6 03 00\n12 03 77\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_sim({"--stimulus", stimulus(c.stimulus), "--cycles", "14", prog});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.stimulus;
+  }
+}
+
+TEST_F(SimRun, UntilTakesALabelOfTheProgramBeforeAnAddress) {
+  // "be" is a label at 004 and could be the address 0BE, which never runs.
+  const std::string prog = folder_.write("until.dvl",
+                                         "       LOAD s00, 01\n"
+                                         "       OUTPUT s00, 01\n"
+                                         "       CALL be\n"
+                                         "done:  JUMP done\n"
+                                         "be:    OUTPUT s00, 02\n"
+                                         "       RETURN\n");
+  EXPECT_EQ(run_sim({"--until", "be", prog}).out, "2 01 01\n");
+  EXPECT_EQ(run_sim({"--until", "done", "--cycles", "100", prog}).out, "2 01 01\n6 02 01\n");
+  EXPECT_EQ(run_sim({"--until", "004", prog}).out, "2 01 01\n");
+  RunResult none = run_sim({"--until", "nowhere", prog});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(
+      none.err,
+      "vorel2-sim: --until 'nowhere': no label of that name in the program, and no address\n");
+  RunResult image_word = run_sim({"--until", "start", image(kTicker)});
+  EXPECT_EQ(image_word.status, 2);
+}
+
+TEST_F(SimRun, AnImageTakesItsLabelsAndLinesFromItsMap) {
+  const std::string prog = image(kTicker);
+  folder_.write("tick.dvl", "; the ticker\ntop:   OUTPUT s00, 00\nback:  JUMP top\n");
+  auto map = [](const char* first_code) {
+    return std::string(
+               "{\"version\": 1, \"program\": \"tick\", \"source\": \"tick.dvl\", \"addresses\": "
+               "[") +
+           "{\"address\": \"000\", \"code\": \"" + first_code +
+           "\", \"line\": 2, \"label\": \"top\", \"statement\": \"OUTPUT s00, 00\"},"
+           "{\"address\": \"001\", \"code\": \"34000\", \"line\": 3, \"label\": \"back\", "
+           "\"statement\": \"JUMP top\"}],"
+           "\"labels\": [{\"name\": \"top\", \"value\": \"000\", \"line\": 2, \"column\": 1},"
+           "{\"name\": \"back\", \"value\": \"001\", \"line\": 3, \"column\": 1}],"
+           "\"constants\": [], \"registers\": [], \"max_call_depth\": 0}";
+  };
+  const std::string good = folder_.write("tick.map.json", map("22000"));
+  EXPECT_EQ(run_sim({"--map", good, "--until", "back", prog}).out, "0 00 00\n");
+  RunResult without = run_sim({"--until", "back", prog});
+  EXPECT_EQ(without.status, 2);
+  // The first difference names the source line of the map.
+  const std::string exp = expect("0 00 01\n");
+  RunResult r = run_sim({"--map", good, "--cycles", "9", "--expect", exp, prog});
+  EXPECT_EQ(r.err.substr(r.err.find("  written by: ")),
+            "  written by: " + folder_.file("tick.dvl") + ":2: top:   OUTPUT s00, 00\n");
+  // A map of another build would put wrong lines beside the words: refused.
+  const std::string stale = folder_.write("stale.map.json", map("22001"));
+  r = run_sim({"--map", stale, "--cycles", "9", "--expect", exp, prog});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(
+      r.err.rfind("vorel2-sim: " + folder_.file("stale.map.json") + ": a map of another build", 0),
+      0u)
+      << r.err;
+  RunResult bad = run_sim({"--map", folder_.write("bad.json", "{\"version\": 1"), prog});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err.rfind("vorel2-sim: " + folder_.file("bad.json") + ": ", 0), 0u) << bad.err;
+}
+
+TEST_F(SimRun, ExpectPortsAndOrderCompareWhatTheyName) {
+  const std::string prog = image(
+      {{0x000, 0x00055}, {0x001, 0x22001}, {0x002, 0x20102}, {0x003, 0x22103}, {0x004, 0x34002}});
+  // The run: 2 01 55, 6 03 00, 12 03 00.
+  struct Case {
+    std::vector<std::string> options;
+    const char* expected;
+    int status;
+  };
+  const Case cases[] = {
+      {{"--expect-ports", "03"}, "6 03 00\n12 03 00\n", 0},
+      {{"--expect-ports", "03"}, "1 01 99\n6 03 00\n12 03 00\n", 0},
+      {{"--expect-ports", "01,03"}, "6 03 00\n12 03 00\n", 1},
+      {{"--expect-ports", "7F"}, "", 0},
+      {{}, "6 03 00\n12 03 00\n", 1},
+      {{"--expect-order"}, "1 01 55\n2 03 00\n3 03 00\n", 0},
+      {{}, "1 01 55\n2 03 00\n3 03 00\n", 1},
+      {{"--expect-order"}, "2 01 55\n6 03 00\n", 1},
+      {{"--expect-order", "--expect-ports=03"}, "100 03 00\n200 03 00\n", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"--cycles", "14", "--expect", expect(c.expected), prog});
+    RunResult r = run_sim(args);
+    EXPECT_EQ(r.status, c.status) << c.expected << r.err;
+  }
+  // The order compared, the cycles shown: the first event that differs, and where it came from.
+  const std::string exp = expect("2 01 55\n# the answer\n9 03 01\n");
+  RunResult r = run_sim({"--expect-order", "--cycles", "14", "--expect", exp, prog});
+  EXPECT_EQ(r.err, "vorel2-sim: " + exp +
+                       ":3: the output differs from the expected output\n"
+                       "  expected: 9 03 01\n"
+                       "  actual:   6 03 00\n"
+                       "  written by: address 003: OUTPUT s01, 03\n");
+}
+
+TEST_F(SimRun, ExpectFileIsReadAsStrictlyAsAStimulus) {
+  const std::string prog = image(kTicker);
+  for (auto [text, error] :
+       {std::pair<std::string, std::string>{"0 00 00\n\x1a\n", ":2: unexpected Ctrl-Z (byte 1A)"},
+        {std::string("0 00 00\n4 0\0 00\n", 16), ":2: port '0\\x00' is not two hex digits"},
+        {std::string((1 << 20) + 1, '#') + "\n", ":1: line longer than 1 MiB"}}) {
+    const std::string exp = expect(text);
+    RunResult r = run_sim({"--cycles", "5", "--expect", exp, prog});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vorel2-sim: " + exp + error + "\n");
+  }
 }
 
 // ---- --expect ------------------------------------------------------------------
@@ -374,16 +584,16 @@ TEST_F(SimRun, ExpectShowsTheFirstDifferenceWithBothLines) {
   const Case cases[] = {
       {"0 00 00\n4 00 01\n8 00 00\n",
        ":2: the output differs from the expected output\n  expected: 4 00 01\n  actual:   4 00 "
-       "00\n"},
+       "00\n  written by: address 000: OUTPUT s00, 00\n"},
       {"0 00 00\n4 00 00\n8 00 00\n12 00 00\n",
        ":4: the output differs from the expected output\n  expected: 12 00 00\n  actual:   (the "
        "output ends)\n"},
       {"0 00 00\n4 00 00\n",
        ":3: the output differs from the expected output\n  expected: (the expected output ends)\n"
-       "  actual:   8 00 00\n"},
+       "  actual:   8 00 00\n  written by: address 000: OUTPUT s00, 00\n"},
       {"0 00 00\n5 00 00\n8 00 00\n",
        ":2: the output differs from the expected output\n  expected: 5 00 00\n  actual:   4 00 "
-       "00\n"},
+       "00\n  written by: address 000: OUTPUT s00, 00\n"},
   };
   for (const Case& c : cases) {
     const std::string exp = expect(c.expected);
@@ -513,7 +723,7 @@ TEST_F(SimRun, VcdShowsPortsStrobesInputsInterruptAndProgramCounter) {
   // 000 INPUT s00, 01; 001 OUTPUT s00, 02; 002 JUMP 002. Port 01 changes at
   // 3 and the interrupt is requested at 5 (and held: IE is 0).
   const std::string prog = image({{0x000, 0x20001}, {0x001, 0x22002}, {0x002, 0x34002}});
-  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--stimulus",
+  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--vcd-signals", "ports", "--stimulus",
                          stimulus("3 01 5A\n5 irq\n"), "--cycles", "8", prog});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -529,22 +739,23 @@ TEST_F(SimRun, VcdShowsPortsStrobesInputsInterruptAndProgramCounter) {
             "$var wire 1 % read_strobe $end\r\n"
             "$var wire 1 & interrupt $end\r\n"
             "$var wire 8 ' in_port_01 [7:0] $end\r\n"
+            "$var wire 8 ( port_02 [7:0] $end\r\n"
             "$upscope $end\r\n"
             "$enddefinitions $end\r\n"
             "#0\r\n$dumpvars\r\nb0000000000 !\r\nb00000001 \"\r\nb00000000 #\r\n0$\r\n0%\r\n0&\r\n"
-            "b00000000 '\r\n$end\r\n"
+            "b00000000 '\r\nbxxxxxxxx (\r\n$end\r\n"
             "#1\r\n1%\r\n"
             "#2\r\n0%\r\nb0000000001 !\r\nb00000010 \"\r\n"
             "#3\r\n1$\r\nb01011010 '\r\n"
-            "#4\r\n0$\r\nb0000000010 !\r\n"
+            "#4\r\n0$\r\nb00000000 (\r\nb0000000010 !\r\n"
             "#5\r\n1&\r\n"
             "#8\r\n");
 }
 
 TEST_F(SimRun, VcdShowsTheInterruptLineFallWhenTaken) {
   // Requested at 10 and taken at 10: high for cycle 10, low from 11.
-  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus", stimulus("10 irq\n"),
-                         "--cycles", "14", image(kIdleWithIsr)});
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--vcd-signals=ports", "--stimulus",
+                         stimulus("10 irq\n"), "--cycles", "14", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   const std::string vcd = folder_.read("irq.vcd");
   EXPECT_NE(vcd.find("#10\r\n1&\r\n#11\r\n0&\r\n#12\r\nb1111111111 !\r\n"), std::string::npos)
@@ -556,7 +767,7 @@ TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
   // next request comes: it stays high, with no change at 11. That request is
   // taken at 18, after RETURNI ENABLE (16), and the line falls at 19; its
   // OUTPUT is at 22.
-  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--stimulus",
+  RunResult r = run_sim({"--vcd", folder_.file("irq.vcd"), "--vcd-signals", "ports", "--stimulus",
                          stimulus("10 irq\n11 irq\n"), "--cycles", "24", image(kIdleWithIsr)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "14 01 00\n22 01 00\n");
@@ -564,6 +775,91 @@ TEST_F(SimRun, VcdKeepsTheInterruptLineHighForARequestInTheCycleItWouldFall) {
   EXPECT_NE(vcd.find("#10\r\n1&\r\n#12\r\n"), std::string::npos) << vcd;
   EXPECT_EQ(vcd.find("#11\r\n"), std::string::npos) << vcd;
   EXPECT_NE(vcd.find("#19\r\n0&\r\n"), std::string::npos) << vcd;
+}
+
+TEST_F(SimRun, VcdShowsRegistersFlagsAndStackAtTheEndOfEachInstruction) {
+  // 000 LOAD s01, 05; 001 OUTPUT s01, 02; 002 CALL 004; 003 JUMP 003;
+  // 004 SUB s01, 05; 005 ENABLE INTERRUPT; 006 RETURN.
+  const std::string prog = image({{0x000, 0x00105},
+                                  {0x001, 0x22102},
+                                  {0x002, 0x36004},
+                                  {0x003, 0x34003},
+                                  {0x004, 0x0C105},
+                                  {0x005, 0x3C001},
+                                  {0x006, 0x24000}});
+  RunResult r = run_sim({"--vcd", folder_.file("run.vcd"), "--vcd-signals", "registers,flags,stack",
+                         "--cycles", "16", prog});
+  EXPECT_EQ(r.status, 0);
+  std::string header =
+      "$version vorel2-sim $end\r\n$timescale 1 ns $end\r\n$scope module vorel2 $end\r\n";
+  std::string initial = "#0\r\n$dumpvars\r\n";
+  for (int n = 0; n < 32; ++n) {
+    const std::string id(1, static_cast<char>('!' + n));
+    header += "$var wire 8 " + id + " s" + "0123456789ABCDEF"[n / 16] + "0123456789ABCDEF"[n % 16] +
+              " [7:0] $end\r\n";
+    initial += "b00000000 " + id + "\r\n";
+  }
+  // Stack depth 31: five bits for 0 to 31 entries.
+  header +=
+      "$var wire 1 A z $end\r\n$var wire 1 B c $end\r\n$var wire 1 C ie $end\r\n"
+      "$var wire 5 D sp [4:0] $end\r\n$upscope $end\r\n$enddefinitions $end\r\n";
+  initial += "0A\r\n0B\r\n0C\r\nb00000 D\r\n$end\r\n";
+  EXPECT_EQ(folder_.read("run.vcd"), header + initial +
+                                         "#2\r\nb00000101 \"\r\n"
+                                         "#6\r\nb00001 D\r\n"
+                                         "#8\r\nb00000000 \"\r\n1A\r\n"
+                                         "#10\r\n1C\r\n"
+                                         "#12\r\nb00000 D\r\n"
+                                         "#16\r\n");
+  // The stack's width follows its depth: 65535 entries take 16 bits.
+  run_sim({"--vcd", folder_.file("deep.vcd"), "--vcd-signals", "stack", "--stack", "65535",
+           "--cycles", "2", prog});
+  EXPECT_NE(folder_.read("deep.vcd").find("$var wire 16 ! sp [15:0] $end"), std::string::npos);
+}
+
+TEST_F(SimRun, VcdIdentifiersOfManySignalsStayPrintable) {
+  // 000 OUTPUT s00, (s01) may write any port: 256 held ports, 300 signals in all.
+  RunResult r =
+      run_sim({"--vcd", folder_.file("many.vcd"), "--cycles", "4", image({{0x000, 0x32008}})});
+  EXPECT_EQ(r.status, 0);
+  const std::string vcd = folder_.read("many.vcd");
+  std::vector<std::string> ids;
+  std::size_t at = 0;
+  while ((at = vcd.find("$var wire ", at)) != std::string::npos) {
+    const std::size_t id = vcd.find(' ', at + 10) + 1;
+    ids.push_back(vcd.substr(id, vcd.find(' ', id) - id));
+    at = id;
+  }
+  ASSERT_EQ(ids.size(), 6u + 256 + 32 + 4);
+  for (const std::string& id : ids) {
+    for (char c : id) EXPECT_TRUE(c >= '!' && c <= '~') << "identifier byte " << int(c);
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end())
+      << "two signals share an identifier";
+  EXPECT_NE(vcd.find("$var wire 8 ~ port_57 [7:0] $end"), std::string::npos);
+  EXPECT_NE(vcd.find("$var wire 8 !\" port_58 [7:0] $end"), std::string::npos);
+}
+
+TEST_F(SimRun, VcdAndTraceNameRegistersByTheirNames) {
+  // s01 is "count" at every instruction; s02 is "first" and then "second".
+  const std::string prog = folder_.write("names.dvl",
+                                         "NAMEREG s01, count\n"
+                                         "NAMEREG s02, first\n"
+                                         "       LOAD count, 01\n"
+                                         "       LOAD first, 02\n"
+                                         "NAMEREG first, second\n"
+                                         "       LOAD second, 03\n"
+                                         "here:  JUMP here\n");
+  RunResult r = run_sim({"--vcd", folder_.file("names.vcd"), "--vcd-signals", "registers",
+                         "--trace", "--cycles", "6", prog});
+  EXPECT_EQ(r.status, 0);
+  const std::string vcd = folder_.read("names.vcd");
+  EXPECT_NE(vcd.find("$var wire 8 \" count [7:0] $end"), std::string::npos) << vcd;
+  EXPECT_NE(vcd.find("$var wire 8 # s02 [7:0] $end"), std::string::npos) << vcd;
+  EXPECT_NE(r.err.find("| count=01\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("| first=02\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("| second=03\n"), std::string::npos) << r.err;
 }
 
 // ---- the command line ----------------------------------------------------------
@@ -584,10 +880,20 @@ TEST_F(SimRun, UsageErrorsAreStatus2WithAHint) {
       {{"--until", "0001", prog},
        "invalid address '0001' (1 to 3 hex digits, at most 3FF, or a label)"},
       {{"--until=", prog}, "invalid address '' (1 to 3 hex digits, at most 3FF, or a label)"},
+      {{"--expect-ports", "1,02", prog},
+       "invalid port list '1,02' (ports of two hex digits, separated by commas)"},
+      {{"--expect-ports", "01,", prog}, "invalid port list '01,'"},
+      {{"--expect-ports=", prog}, "invalid port list ''"},
+      {{"--expect-order=yes", prog}, "option '--expect-order' doesn't allow an argument"},
       {{"--stack", "0", prog}, "invalid stack depth '0' (1 to 65535)"},
       {{"--from", "txt", prog},
        "invalid image format 'txt' (hex, dec, coe, m, mif, mem, memb, ihex, bin, h, v, vhd)"},
       {{"--stack", "65536", prog}, "invalid stack depth '65536' (1 to 65535)"},
+      {{"--vcd-signals", "ports,wires", prog},
+       "invalid signal groups 'ports,wires' (a comma-separated list of ports, registers, flags, "
+       "stack, all)"},
+      {{"--vcd-signals=", prog}, "invalid signal groups ''"},
+      {{"--dap", prog}, "--dap takes no PROGRAM: the launch request names it"},
       {{"--bogus", prog}, "unrecognized option '--bogus'"},
       {{"-x", prog}, "invalid option -- 'x'"},
       {{"--trace=yes", prog}, "option '--trace' doesn't allow an argument"},
@@ -661,7 +967,7 @@ class DvlDiagnostics : public SimRun, public ::testing::WithParamInterface<bool>
 TEST_P(DvlDiagnostics, AreThoseOfVorel2AsmWithStatus2) {
   const bool github = GetParam();
   const std::string prog = folder_.write("bad.dvl",
-                                         "start: LOAD s00, 01\n"
+                                         "       LOAD s00, 01\n"
                                          "       JUMP nowhere\n"
                                          "       ADD s00, 1G\n");
   RunResult sim{0, {}, {}};

@@ -65,6 +65,7 @@ namespace os {
 
 FileHandle standard_output() { return handle(stdout); }
 FileHandle standard_error() { return handle(stderr); }
+FileHandle standard_input() { return handle(stdin); }
 
 FileHandle open_for_reading(const std::string& name) { return open_file(name, "rb", false); }
 
