@@ -1,5 +1,7 @@
 // libFuzzer target: arbitrary bytes read as an image of each input format.
-// The first byte picks the format, the rest is the file. Every read must end
+// The first byte picks the format, the rest is the file; built with
+// VOREL2_FUZZ_FORMAT (an extension, "mif"), the target reads every input
+// whole as that one format, so that each reader gets a run of its own. Every read must end
 // in an image or in a clean message that names the file; an image read must
 // be written in the same format and read back unchanged, and the reports of
 // vorel2-image (info, and disasm when every word decodes) must run on it.
@@ -17,11 +19,13 @@ namespace {
 
 using vorel2::ImageFormat;
 
+#ifndef VOREL2_FUZZ_FORMAT
 constexpr ImageFormat kFormats[] = {
     ImageFormat::kHex, ImageFormat::kDec,     ImageFormat::kCoe,     ImageFormat::kMatlab,
     ImageFormat::kMif, ImageFormat::kMem,     ImageFormat::kMemb,    ImageFormat::kIntelHex,
     ImageFormat::kBin, ImageFormat::kCHeader, ImageFormat::kVerilog, ImageFormat::kVhdl,
 };
+#endif
 
 void check_written_back(const vorel2::ProgramMemory& memory, ImageFormat format) {
   const std::string name = "back." + std::string(vorel2::format_extension(format));
@@ -42,11 +46,16 @@ void check_written_back(const vorel2::ProgramMemory& memory, ImageFormat format)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vorel2_fuzz::enter_work_dir();
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+#ifdef VOREL2_FUZZ_FORMAT
+  static const ImageFormat format = *vorel2::format_named(VOREL2_FUZZ_FORMAT);
+#else
   if (size == 0) return 0;
   ImageFormat format = kFormats[data[0] % std::size(kFormats)];
+  bytes.remove_prefix(1);
+#endif
   const std::string name = "in." + std::string(vorel2::format_extension(format));
-  vorel2_fuzz::write_file(name,
-                          std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  vorel2_fuzz::write_file(name, bytes);
   vorel2::ImageRead read = vorel2::read_image(name, format);
   if (!read.memory) {
     if (read.error.rfind(name + ":", 0) != 0)

@@ -44,6 +44,7 @@ seed fuzz_source "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_template "$root"/templates/ROM_form.v "$root"/templates/ROM_form.vhd "$root"/templates/ROM_form.coe \
   "$root"/tests/golden/*/*/in/ROM_form.v "$root"/tests/golden/*/*/in/ROM_form.vhd
 seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
+seed fuzz_program_map "$root"/tests/golden/*/*/in/*.json "$root"/tests/golden/*/*/in/*/*.json
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
 # it as that format.
@@ -53,15 +54,27 @@ for i in "${!formats[@]}"; do
   written=$build/seed-image.${formats[$i]}
   "$build/vorel2-image" convert "$root/tests/interop/image.hex" "$written" -T "$root/templates" --name seed
   { printf "\\$(printf '%03o' "$i")"; cat "$written"; } >"$root/fuzz/corpus/fuzz_image/seed-image-${formats[$i]}"
+  # The target of the format alone takes the file as it is.
+  mkdir -p "$root/fuzz/corpus/fuzz_image_${formats[$i]}"
+  cp "$written" "$root/fuzz/corpus/fuzz_image_${formats[$i]}/seed-image.${formats[$i]}"
 done
 # The largest valid program reaches every pass and every instruction form.
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-                 [fuzz_lsp_messages]=lsp.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384)
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_program_map]=map.dict)
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
+                    [fuzz_program_map]=65536)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_program_map)
+for format in "${formats[@]}"; do
+  targets+=("fuzz_image_$format")
+  dict[fuzz_image_$format]=image.dict
+  max_len[fuzz_image_$format]=32768
+done
+# FUZZ_TARGETS="fuzz_image_mif fuzz_image_h" runs only those.
+read -r -a targets <<<"${FUZZ_TARGETS:-${targets[*]}}"
 failed=0
-for target in fuzz_source fuzz_template fuzz_image fuzz_lsp_messages; do
+for target in "${targets[@]}"; do
   artifacts=$build/artifacts/$target
   logs=$build/logs/$target
   rm -rf "$logs"

@@ -8,8 +8,9 @@
 # Verilog, GHDL, Verilator, Yosys, GNU Octave; srecord for the .bin images
 # of vorel2-image), GTKWave (whose vcd2fst and fst2vcd read the simulator's
 # dumps), the MinGW-w64 cross
-# compiler and wine for the Windows build and its tests, and Vim and npm for
-# the editor tests. Then it installs, with npm and from its lockfile,
+# compiler and wine for the Windows build and its tests, strace (whose fault
+# injection fails a close or slows a write of the real programs, which are
+# linked statically), and Vim and npm for the editor tests. Then it installs, with npm and from its lockfile,
 # vscode-tmgrammar-test into editors/test-tools/node_modules.
 # Nothing is done when all are installed, so it is quick to run every time.
 # It installs only when run as root; otherwise it names what is missing (the
@@ -17,7 +18,7 @@
 set -euo pipefail
 
 packages=(cmake g++ clang libclang-rt-14-dev libgtest-dev ninja-build make groff-base groff man-db time
-  iverilog ghdl verilator yosys octave srecord gtkwave vim
+  iverilog ghdl verilator yosys octave srecord gtkwave vim strace
   googletest mingw-w64 g++-mingw-w64-x86-64-posix wine64 nlohmann-json3-dev)
 # A Node.js that brings its own npm (as some distributions of it do) needs no
 # Debian npm, which would conflict with it.

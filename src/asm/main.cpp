@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
+  vorel2::os::catch_interrupts();
   std::vector<std::string> args = vorel2::os::arguments(argc, argv);
   vorel2::AsmEnvironment environment;
   environment.executable_path = vorel2::os::executable_path();
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
     out.flush();
     err.flush();
     return status;
-  } catch (const vorel2::FatalError&) {
-    // Standard output or standard error is gone, so nothing can be told;
-    // the private folders have been removed on the way out.
-    return 1;
+  } catch (const vorel2::FatalError& error) {
+    // Standard output or standard error is gone, or a signal has come:
+    // nothing more is told, and the outputs begun have been removed on the
+    // way out.
+    return vorel2::stop_status(error.cause, 1);
   }
 }

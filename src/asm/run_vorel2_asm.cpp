@@ -132,7 +132,8 @@ class SourceRun {
       InputFile file = InputFile::open_for_reading(source_);
       file.close();
       return true;
-    } catch (const FatalError&) {
+    } catch (const FatalError& error) {
+      if (error.cause != StopCause::kNone) throw;
       return false;
     }
   }

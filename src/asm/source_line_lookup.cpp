@@ -13,7 +13,8 @@ std::optional<std::string> SourceLineLookup::line(int number) {
     while (file_->number() < wanted) {
       if (!file_->next(text_)) return std::nullopt;
     }
-  } catch (const FatalError&) {
+  } catch (const FatalError& error) {
+    if (error.cause != StopCause::kNone) throw;
     file_.reset();
     return std::nullopt;
   }

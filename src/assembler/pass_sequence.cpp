@@ -7,6 +7,7 @@
 
 #include "assembler/fatal_error_report.h"
 #include "base/conversions.h"
+#include "base/same_file.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"
@@ -430,22 +431,15 @@ bool run_passes(RunState& run, const RunPlan& plan) {
 // user's file, so such a run is refused before anything is removed.
 void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
                                     const std::vector<std::string>& inputs) {
-  // Each name is looked up once, not once for every pair.
-  std::vector<std::optional<os::FileId>> input_ids;
-  for (const std::string& input : inputs) input_ids.push_back(os::file_id(input));
   for (const std::string& output : outputs) {
-    std::optional<os::FileId> output_id = os::file_id(output);
-    if (!output_id) continue;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-      if (output_id != input_ids[i]) continue;
-      const std::string& input = inputs[i];
-      throw FatalError{
-          .code = FatalCode::kInternalError,
-          .report = "ERROR - The output file '" + output + "' is the same file as '" + input +
-                    "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
-                    "        template. Please give the DVL file another name.\n",
-          .file = output};
-    }
+    std::optional<std::size_t> input = input_that_is(output, inputs);
+    if (!input) continue;
+    throw FatalError{.code = FatalCode::kInternalError,
+                     .report = "ERROR - The output file '" + output + "' is the same file as '" +
+                               inputs[*input] +
+                               "'.\n        VOREL2 never removes or overwrites the DVL file or a\n"
+                               "        template. Please give the DVL file another name.\n",
+                     .file = output};
   }
 }
 

@@ -112,6 +112,8 @@ AssemblyResult assemble_source(const AssemblyRequest& request) {
     }
     finish_run(run, result.succeeded);
   } catch (const FatalError& error) {
+    // A reader that has gone, or a signal, ends the program, not the run.
+    if (error.cause != StopCause::kNone) throw;
     result.fatal = fatal_report(error, run);
   } catch (const std::bad_alloc&) {
     result.fatal = fatal_report(FatalError{FatalCode::kOutOfMemory}, run);

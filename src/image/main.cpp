@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
+  vorel2::os::catch_interrupts();
   vorel2::TextWriter console = vorel2::TextWriter::console();
   // The installed templates are found beside the program's own file; argv[0]
   // stands in where the system does not name it.
@@ -13,9 +14,13 @@ int main(int argc, char** argv) {
                               vorel2::os::environment_variable("VOREL2_TEMPLATES")};
   std::string errors;
   int status = vorel2::run_image_tool(vorel2::os::arguments(argc, argv), context, errors);
-  console.flush();
   vorel2::TextWriter error_stream = vorel2::TextWriter::standard_error();
-  error_stream.write_text(errors);
-  error_stream.flush();
+  try {
+    console.flush();
+    error_stream.write_text(errors);
+    error_stream.flush();
+  } catch (const vorel2::FatalError&) {
+    // Standard output or standard error is gone: nothing more can be told.
+  }
   return status;
 }

@@ -30,9 +30,13 @@ std::string disassembled_statement(const DecodedWord& d,
 // The address counter of the assembler, moved forward by ADDRESS lines.
 class SourceWriter {
  public:
-  SourceWriter(const std::map<std::size_t, std::string>& labels, TextWriter& out)
-      : labels_(labels), out_(out) {
+  SourceWriter(const std::map<std::size_t, std::string>& labels, const SourceNames& names,
+               TextWriter& out)
+      : labels_(labels), names_(names), out_(out) {
     for (const auto& entry : labels) label_width_ = std::max(label_width_, entry.second.size() + 2);
+    for (const auto& [address, further] : names.further_labels)
+      for (const std::string& label : further)
+        label_width_ = std::max(label_width_, label.size() + 2);
   }
 
   void move_to(std::size_t address) {
@@ -42,25 +46,32 @@ class SourceWriter {
     label_alone_ = true;
   }
 
-  // A label of its own, for a target where no statement follows directly.
+  void directive(const std::string& text) { out_.write_line(padded("", label_width_) + text); }
+
+  // The labels of a target where no statement follows directly, each on a
+  // line of its own.
   void label_line(std::size_t address) {
     move_to(address);
-    out_.write_line(labels_.at(address) + ":");
+    auto label = labels_.find(address);
+    if (label != labels_.end()) out_.write_line(label->second + ":");
+    further_label_lines(address);
   }
 
-  void statement(std::size_t address, const DecodedWord& d, std::string_view digits) {
+  void statement(std::size_t address, std::string_view text, std::string_view digits) {
     move_to(address);
     auto label = labels_.find(address);
+    const bool further = names_.further_labels.count(address) > 0;
     std::string head;
     if (label != labels_.end()) {
-      if (label_alone_) {
+      if (label_alone_ || further) {
         out_.write_line(label->second + ":");
       } else {
         head = label->second + ":";
       }
     }
+    further_label_lines(address);
     out_.write_text(padded(head, label_width_));
-    out_.write_text(padded(disassembled_statement(d, labels_), kStatementWidth));
+    out_.write_text(padded(std::string(text), kStatementWidth));
     out_.write_text("; " + hex3_text(static_cast<long>(address)) + " ");
     out_.write_line(digits);
     ++counter_;
@@ -68,7 +79,14 @@ class SourceWriter {
   }
 
  private:
+  void further_label_lines(std::size_t address) {
+    auto further = names_.further_labels.find(address);
+    if (further == names_.further_labels.end()) return;
+    for (const std::string& label : further->second) out_.write_line(label + ":");
+  }
+
   const std::map<std::size_t, std::string>& labels_;
+  const SourceNames& names_;
   TextWriter& out_;
   std::size_t label_width_ = 2;
   std::size_t counter_ = 0;
@@ -119,23 +137,31 @@ std::map<std::size_t, std::string> target_labels(const ProgramMemory& memory,
 
 void write_disassembly(const ProgramMemory& memory,
                        const std::map<std::size_t, std::string>& labels, const std::string& origin,
-                       TextWriter& out) {
+                       TextWriter& out, const SourceNames& names) {
   out.write_line("; " + heading_safe(origin) + ", disassembled by vorel2-image.");
   out.write_line("; Assembling this source with vorel2 gives the same image, word for word.");
   out.write_line("; Each statement ends with its address and its code.");
   std::size_t end = ProgramMemory::kWords;
   while (end > 0 && memory.word(end - 1) == 0) --end;
-  SourceWriter source(labels, out);
+  if (!names.statements.empty()) end = std::max(end, names.statements.rbegin()->first + 1);
+  SourceWriter source(labels, names, out);
   for (std::size_t a = 0; a < end; ++a) {
+    auto directives = names.directives_before.find(a);
+    if (directives != names.directives_before.end())
+      for (const std::string& d : directives->second) source.directive(d);
     std::uint32_t word = memory.word(a);
-    if (word != 0) {
-      source.statement(a, *decode_word(word), memory.text(a));
-    } else if (labels.count(a)) {
+    auto named = names.statements.find(a);
+    if (named != names.statements.end()) {
+      source.statement(a, named->second, memory.text(a));
+    } else if (word != 0) {
+      source.statement(a, disassembled_statement(*decode_word(word), labels), memory.text(a));
+    } else if (labels.count(a) || names.further_labels.count(a)) {
       source.label_line(a);
     }
   }
   for (auto target = labels.lower_bound(end); target != labels.end(); ++target)
     source.label_line(target->first);
+  for (const std::string& d : names.directives_after) source.directive(d);
 }
 
 }  // namespace vorel2

@@ -30,10 +30,25 @@ std::vector<InvalidWord> invalid_words(const ProgramMemory& memory);
 std::map<std::size_t, std::string> target_labels(const ProgramMemory& memory,
                                                  const std::map<std::size_t, std::string>& known);
 
-/// Writes the source. Every word must decode (see invalid_words).
-/// `origin` names the image in the heading comment.
+/// What a map of the program adds to a disassembly: statements as the
+/// program wrote them, and the lines that stand before an address.
+struct SourceNames {
+  /// The statement of an address in place of its disassembly; an address
+  /// given here is written even when its word is 00000.
+  std::map<std::size_t, std::string> statements;
+  /// Directives (CONSTANT, NAMEREG) written before the statement of an
+  /// address, and those written after the last one.
+  std::map<std::size_t, std::vector<std::string>> directives_before;
+  std::vector<std::string> directives_after;
+  /// Labels of an address beyond the one that `labels` gives.
+  std::map<std::size_t, std::vector<std::string>> further_labels;
+};
+
+/// Writes the source. Every word must decode (see invalid_words), except
+/// those `names` gives a statement. `origin` names the image in the heading
+/// comment.
 void write_disassembly(const ProgramMemory& memory,
                        const std::map<std::size_t, std::string>& labels, const std::string& origin,
-                       TextWriter& out);
+                       TextWriter& out, const SourceNames& names = {});
 
 }  // namespace vorel2

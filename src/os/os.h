@@ -68,9 +68,10 @@ struct WholeFile {
 /// Opens `target` to be written whole. The new file is created exclusively:
 /// an existing file or a link of its name is never opened. It takes the
 /// permissions of the file it replaces. A target that exists and is no
-/// regular file once its links are followed (a device, a named pipe,
-/// /dev/stdout) is opened as it is and written in place, never replaced; a
-/// folder is refused.
+/// regular file once its links are followed (a device, a named pipe) is
+/// opened as it is and written in place, never replaced; /dev/stdout,
+/// /dev/stderr and /dev/fd/N are written through the descriptor the process
+/// has; a folder is refused.
 WholeFile create_whole_file(const std::string& target);
 /// Closes the file and puts it in the target's place. On a failure the new
 /// file is removed, the target is left as it was, and the refusal is thrown.
@@ -102,8 +103,7 @@ std::vector<std::string> arguments(int argc, char** argv);
 /// Process-wide preparation for a command-line run. Writing to a closed
 /// pipe (a reader such as head that has stopped) gives an error from
 /// write() instead of ending the process, so that the program can still
-/// remove what it has made; on the standard output or standard error that
-/// error carries StopCause::kClosedOutput.
+/// remove what it has made; that error carries StopCause::kClosedOutput.
 void prepare_process();
 
 /// From here on SIGINT and SIGTERM (on Windows Ctrl-C, Ctrl-Break and the

@@ -42,11 +42,9 @@ FatalCode fatal_code_for(int err, bool opening) {
 }
 
 // The refusal `err` as it is thrown: its code, the system's words, and for
-// a closed pipe of the console what that means to the program.
-[[noreturn]] void fail(int err, bool opening, int fd = -1) {
-  StopCause cause = StopCause::kNone;
-  if (err == EPIPE && (fd == STDOUT_FILENO || fd == STDERR_FILENO))
-    cause = StopCause::kClosedOutput;
+// a pipe whose reader has gone what that means to the program.
+[[noreturn]] void fail(int err, bool opening) {
+  StopCause cause = err == EPIPE ? StopCause::kClosedOutput : StopCause::kNone;
   throw FatalError{fatal_code_for(err, opening), "", std::strerror(err), cause};
 }
 
@@ -83,6 +81,26 @@ FileHandle open_file(const std::string& name, int flags) {
   }
   if (fd < 0) fail_open(name, errno);
   return FileHandle{fd};
+}
+
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or
+// /proc/self/fd/N names; -1 for any other name. Such an output is written
+// through the descriptor the process already has: opened anew, a pipe whose
+// reader has gone would hold the run forever, and a file would be emptied
+// of what an appending shell put there.
+int named_descriptor(const std::string& name) {
+  if (name == "/dev/stdout") return STDOUT_FILENO;
+  if (name == "/dev/stderr") return STDERR_FILENO;
+  for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+    int fd = 0;
+    for (char c : std::string_view(name).substr(prefix.size())) {
+      if (c < '0' || c > '9' || fd > 100000) return -1;
+      fd = fd * 10 + (c - '0');
+    }
+    return fd;
+  }
+  return -1;
 }
 
 // True for a name in /dev or /proc, or a link that points there.
@@ -133,6 +151,10 @@ FileHandle open_for_writing(const std::string& name) {
 }
 
 WholeFile create_whole_file(const std::string& target) {
+  if (int named = named_descriptor(target); named >= 0) {
+    int fd = ::fcntl(named, F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0) return WholeFile{FileHandle{fd}, target, ""};
+  }
   struct stat st;
   bool replaces = ::stat(target.c_str(), &st) == 0;
   if (replaces && S_ISDIR(st.st_mode)) fail(EISDIR, true);
@@ -171,6 +193,9 @@ void commit_whole_file(WholeFile& output) {
   output.file = FileHandle{};
   try {
     close(file);
+    // A run that a signal has stopped puts nothing in place, however far
+    // its output has come.
+    check_interrupt();
   } catch (const FatalError&) {
     discard_whole_file(output);
     throw;
@@ -196,7 +221,7 @@ std::size_t read(FileHandle file, char* into, std::size_t capacity) {
   for (;;) {
     ssize_t n = ::read(descriptor(file), into, capacity);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) fail(errno, false, descriptor(file));
+    if (errno != EINTR) fail(errno, false);
     check_interrupt();
   }
 }
@@ -206,7 +231,7 @@ void write(FileHandle file, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(descriptor(file), bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno != EINTR) fail(errno, false, descriptor(file));
+      if (errno != EINTR) fail(errno, false);
       check_interrupt();
       continue;
     }

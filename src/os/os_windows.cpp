@@ -102,14 +102,10 @@ std::string reason_for(DWORD err) {
 }
 
 // The refusal `err` as it is thrown: its code, the system's words, and for
-// a closed pipe of the console what that means to the program.
-[[noreturn]] void fail(DWORD err, bool opening, HANDLE h = nullptr) {
-  StopCause cause = StopCause::kNone;
+// a pipe whose reader has gone what that means to the program.
+[[noreturn]] void fail(DWORD err, bool opening) {
   bool closed_pipe = err == ERROR_NO_DATA || err == ERROR_BROKEN_PIPE;
-  if (closed_pipe && h != nullptr &&
-      (h == GetStdHandle(STD_OUTPUT_HANDLE) || h == GetStdHandle(STD_ERROR_HANDLE))) {
-    cause = StopCause::kClosedOutput;
-  }
+  StopCause cause = closed_pipe ? StopCause::kClosedOutput : StopCause::kNone;
   throw FatalError{fatal_code_for(err, opening), "", reason_for(err), cause};
 }
 
@@ -330,7 +326,7 @@ void write_bytes(HANDLE h, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) fail(GetLastError(), false, h);
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr)) fail(GetLastError(), false);
     bytes.remove_prefix(written);
   }
 }
@@ -339,7 +335,7 @@ void write_console_wide(HANDLE h, std::wstring_view text) {
   while (!text.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 14));
     DWORD written = 0;
-    if (!WriteConsoleW(h, text.data(), chunk, &written, nullptr)) fail(GetLastError(), false, h);
+    if (!WriteConsoleW(h, text.data(), chunk, &written, nullptr)) fail(GetLastError(), false);
     text.remove_prefix(written);
   }
 }
@@ -422,6 +418,9 @@ void commit_whole_file(WholeFile& output) {
   output.file = FileHandle{};
   try {
     close(file);
+    // A run that a signal has stopped puts nothing in place, however far
+    // its output has come.
+    check_interrupt();
   } catch (const FatalError&) {
     discard_whole_file(output);
     throw;

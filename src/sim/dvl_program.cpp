@@ -1,5 +1,7 @@
 #include "sim/dvl_program.h"
 
+#include <utility>
+
 #include "asm/assembly.h"
 #include "asm/diagnostic_printer.h"
 #include "asm/source_line_lookup.h"
@@ -7,29 +9,13 @@
 #include "sim/program.h"
 
 namespace vorel2::sim {
-namespace {
-
-// The assembly has the physical line of every address in use; the trace
-// shows that line of the source, without the blanks around it.
-void take_source_lines(const std::string& path, const ProgramMap& map, SourceLines& lines) {
-  vorel2::SourceLineLookup source(path);
-  for (const AddressEntry& entry : map.addresses) {
-    const auto address = static_cast<std::size_t>(entry.address);
-    if (address >= Program::kWords) continue;
-    if (std::optional<std::string> text = source.line(entry.line)) {
-      lines.set(address, trim_blanks(*text));
-    }
-  }
-}
-
-}  // namespace
 
 bool is_dvl_name(const std::string& name) {
   return name.size() >= 4 && lower_case(name.substr(name.size() - 4)) == ".dvl";
 }
 
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
-                                          TextWriter& err, SourceLines* lines,
+                                          TextWriter& err, SourceLines* lines, ProgramMap* map,
                                           const DvlWarnings& warnings) {
   vorel2::SourceLineLookup source(path);
   DiagnosticPrinter printer(
@@ -44,7 +30,8 @@ std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFo
   options.diagnostics = [&printer](const Diagnostic& diagnostic) { printer.print(diagnostic); };
   AssembleResult result = assemble(options);
   if (!result.succeeded) return std::nullopt;
-  if (lines != nullptr) take_source_lines(path, result.map, *lines);
+  if (lines != nullptr) lines->take(path, result.map);
+  if (map != nullptr) *map = std::move(result.map);
   return result.memory;
 }
 

@@ -27,9 +27,11 @@ struct DvlWarnings {
 
 /// The program memory of the source at `path`, or nothing after its
 /// diagnostics went to `err`. With `lines`, each address also gets the
-/// source line of its instruction, for the trace.
+/// source line of its instruction, for the trace; with `map`, the map of
+/// the program (its labels for --until).
 std::optional<ProgramMemory> assemble_dvl(const std::string& path, DiagnosticsFormat format,
                                           TextWriter& err, SourceLines* lines,
+                                          ProgramMap* map = nullptr,
                                           const DvlWarnings& warnings = {});
 
 }  // namespace vorel2::sim

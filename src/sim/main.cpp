@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   vorel2::os::prepare_process();
+  vorel2::os::catch_interrupts();
   vorel2::TextWriter out = vorel2::TextWriter::console();
   vorel2::TextWriter err = vorel2::TextWriter::standard_error();
   vorel2::sim::SimEnvironment environment;

@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::size_t kLargestStack = 65535;
 
+// A label starts with a letter or an underscore; a word that cannot be one
+// is judged as an address alone.
+bool could_be_label(std::string_view text) {
+  if (text.empty()) return false;
+  const char c = text[0];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
 bool parse_address(std::string_view text, std::uint16_t& address) {
   if (text.empty() || text.size() > 3) return false;
   unsigned value = 0;
@@ -36,6 +44,8 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.expect = value;
   } else if (name == "vcd") {
     o.vcd = value;
+  } else if (name == "map") {
+    o.map = value;
   } else if (name == "from") {
     o.from = format_named(value);
     if (!o.from) {
@@ -50,11 +60,13 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
     o.cycles = number;
   } else if (name == "until") {
     std::uint16_t address = 0;
-    if (!parse_address(value, address)) {
-      error = "invalid address '" + value + "' (1 to 3 hex digits, at most 3FF)";
+    if (parse_address(value, address)) {
+      o.until = address;
+    } else if (!could_be_label(value)) {
+      error = "invalid address '" + value + "' (1 to 3 hex digits, at most 3FF, or a label)";
       return false;
     }
-    o.until = address;
+    o.until_word = value;
   } else if (name == "stack") {
     if (!parse_cycle(value, number) || number < 1 || number > kLargestStack) {
       error = "invalid stack depth '" + value + "' (1 to 65535)";
@@ -67,10 +79,10 @@ bool apply_value(Options& o, std::string_view name, const std::string& value, st
 
 const std::vector<OptionRule>& sim_options() {
   static const std::vector<OptionRule> rules = {
-      {"stimulus", 0, true}, {"expect", 0, true}, {"vcd", 0, true},      {"from", 0, true},
-      {"cycles", 0, true},   {"until", 0, true},  {"stack", 0, true},    {"trace", 0, false},
-      {"state", 0, false},   {"help", 0, false},  {"version", 0, false}, {"", 'W', true, true},
-      {"", 'w', false},
+      {"stimulus", 0, true}, {"expect", 0, true}, {"vcd", 0, true},   {"from", 0, true},
+      {"map", 0, true},      {"cycles", 0, true}, {"until", 0, true}, {"stack", 0, true},
+      {"trace", 0, false},   {"state", 0, false}, {"help", 0, false}, {"version", 0, false},
+      {"", 'W', true, true}, {"", 'w', false},
   };
   return rules;
 }
@@ -99,7 +111,8 @@ const char* const kUsageText =
     "  --stimulus FILE  input port values and interrupts, lines 'CYCLE PORT VALUE'\n"
     "                   and 'CYCLE irq'\n"
     "  --cycles N       stop after N cycles (default 1000000)\n"
-    "  --until ADDRESS  stop when an instruction is about to start at ADDRESS\n"
+    "  --until ADDRESS  stop when an instruction is about to start at ADDRESS, or\n"
+    "                   at the label of that name\n"
     "  --expect FILE    check the output events against FILE\n"
     "  --trace          one line per instruction on stderr\n"
     "  --vcd FILE       write a value-change dump of the ports and program counter\n"
@@ -108,6 +121,8 @@ const char* const kUsageText =
     "  -WNAME, -Wno-NAME, -Wall, -Werror, -Werror=NAME, -Wno-error=NAME, -w\n"
     "                   the warnings of vorel2-asm for a .dvl PROGRAM; a warning\n"
     "                   made an error stops the run before it starts\n"
+    "  --map FILE       the map that vorel2-asm --map wrote of an image: the labels\n"
+    "                   for --until, the source lines for --trace\n"
     "  --from FMT       PROGRAM is an image of format FMT (hex, dec, coe, m, mif,\n"
     "                   mem, memb, ihex, bin, h, v, vhd), whatever its extension\n"
     "  --help           show this text and exit\n"

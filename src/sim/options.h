@@ -22,7 +22,13 @@ struct Options {
   /// The image format of PROGRAM, when its extension does not tell it.
   std::optional<ImageFormat> from;
   std::uint64_t cycles = 1'000'000;
+  /// --until as an address, where its word is one.
   std::optional<std::uint16_t> until;
+  /// The word of --until, which is the label of that name where the program
+  /// has one; empty without the option.
+  std::string until_word;
+  /// The program's map (vorel2-asm --map) for an image; empty: none.
+  std::string map;
   std::size_t stack_depth = 31;
   /// vorel2-asm's -W options, for a .dvl PROGRAM: the warnings shown and
   /// those that fail its assembly.

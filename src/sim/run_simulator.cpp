@@ -1,8 +1,10 @@
 #include "sim/run_simulator.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 
+#include "base/same_file.h"
 #include "base/vorel2_version.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
@@ -17,6 +19,7 @@
 #include "sim/stimulus.h"
 #include "sim/trace.h"
 #include "sim/vcd_writer.h"
+#include "tools/program_map_file.h"
 #include "tools/program_messages.h"
 
 namespace vorel2::sim {
@@ -65,21 +68,37 @@ class Simulation {
     try {
       return run_checked();
     } catch (const FatalError& error) {
-      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error.code));
+      // A reader that has gone, or a signal: the caller ends the run quietly.
+      if (error.cause != StopCause::kNone) throw;
+      err_.write_line("vorel2-sim: " + current_file_ + ": " + os_error_text(error));
       return kStatusTrouble;
     }
   }
 
  private:
   int run_checked() {
+    if (!refuse_dump_onto_inputs()) return kStatusTrouble;
     if (!load_program()) return kStatusTrouble;
     if (!load_stimulus()) return kStatusTrouble;
     if (!open_expect()) return kStatusTrouble;
+    std::optional<std::uint16_t> until = options_.until;
+    if (!resolve_until(until)) return kStatusTrouble;
     Core core(*program_, options_.stack_depth);
-    core.stop_at(options_.until);
+    core.stop_at(until);
     open_observers();
     const Stop stop = simulate(core);
     return finish(core, stop);
+  }
+
+  // The dump never replaces a file the run reads.
+  bool refuse_dump_onto_inputs() {
+    if (options_.vcd.empty()) return true;
+    std::vector<std::string> inputs = {options_.program};
+    if (!options_.stimulus.empty()) inputs.push_back(options_.stimulus);
+    if (!options_.expect.empty()) inputs.push_back(options_.expect);
+    if (!options_.map.empty()) inputs.push_back(options_.map);
+    std::optional<std::string> clash = output_onto_input(options_.vcd, inputs);
+    return clash ? trouble("vorel2-sim: " + *clash) : true;
   }
 
   bool trouble(const std::string& text) {
@@ -93,8 +112,12 @@ class Simulation {
       const DiagnosticsFormat format =
           environment_.github_actions ? DiagnosticsFormat::github : DiagnosticsFormat::gcc;
       const DvlWarnings warnings{options_.warnings, options_.warning_errors, options_.stack_depth};
+      if (!options_.map.empty()) {
+        return trouble("vorel2-sim: --map '" + options_.map +
+                       "': a .dvl program needs no map (it is for an image)");
+      }
       std::optional<ProgramMemory> memory = assemble_dvl(
-          options_.program, format, err_, options_.trace ? &source_ : nullptr, warnings);
+          options_.program, format, err_, options_.trace ? &source_ : nullptr, &map_, warnings);
       if (!memory) return false;
       program_ = std::make_unique<Program>(*memory);
       return true;
@@ -109,8 +132,33 @@ class Simulation {
     ImageRead image = read_image(options_.program, *format);
     if (!image.memory) return trouble("vorel2-sim: " + image.error);
     program_ = std::make_unique<Program>(*image.memory);
-    if (options_.trace) source_.read_log(log_name_beside(options_.program), *program_);
+    return load_map(*image.memory);
+  }
+
+  // The map of an image: its labels for --until, its source for --trace.
+  bool load_map(const ProgramMemory& memory) {
+    if (options_.map.empty()) return true;
+    ProgramMapRead read = read_program_map(options_.map);
+    if (!read.map) return trouble("vorel2-sim: " + read.error);
+    if (std::optional<std::string> error = map_disagreement(options_.map, *read.map, memory))
+      return trouble("vorel2-sim: " + *error);
+    if (options_.trace)
+      source_.take(map_source_path(options_.map, read.map->source), read.map->map);
+    map_ = std::move(read.map->map);
     return true;
+  }
+
+  // A word of --until that is a label of the program is that label.
+  bool resolve_until(std::optional<std::uint16_t>& until) {
+    if (options_.until_word.empty()) return true;
+    for (const NameDefinition& label : map_.labels) {
+      if (label.name != options_.until_word) continue;
+      until = static_cast<std::uint16_t>(std::stoul(label.value, nullptr, 16));
+      return true;
+    }
+    if (until) return true;
+    return trouble("vorel2-sim: --until '" + options_.until_word +
+                   "': no label of that name in the program, and no address");
   }
 
   bool load_stimulus() {
@@ -134,8 +182,8 @@ class Simulation {
     if (options_.trace) trace_ = std::make_unique<Trace>(err_, *program_, source_);
     if (!options_.vcd.empty()) {
       current_file_ = options_.vcd;
-      vcd_ = std::make_unique<VcdWriter>(TextWriter::open_for_writing(options_.vcd),
-                                         stimulus_.ports_set());
+      vcd_ =
+          std::make_unique<VcdWriter>(TextWriter::open_whole(options_.vcd), stimulus_.ports_set());
     }
     if (trace_ && vcd_) both_ = std::make_unique<BothObservers>(*trace_, *vcd_);
     observer_ = both_    ? static_cast<Observer*>(both_.get())
@@ -143,6 +191,9 @@ class Simulation {
                          : vcd_.get();
     current_file_ = vcd_ ? options_.vcd : std::string("standard output");
   }
+
+  // About a hundredth of a second of the fastest runs.
+  static constexpr std::uint64_t kCyclesBetweenChecks = 1 << 20;
 
   // Runs up to each stimulus line in turn, applying it when its cycle comes.
   Stop simulate(Core& core) {
@@ -154,8 +205,11 @@ class Simulation {
       while (next < events.size() && events[next].cycle <= state.cycle)
         apply(state, events[next++]);
       if (state.cycle >= options_.cycles) return Stop::kHorizon;
-      const std::uint64_t horizon =
+      std::uint64_t horizon =
           next < events.size() ? std::min(options_.cycles, events[next].cycle) : options_.cycles;
+      // A run that writes nothing still stops soon after a signal.
+      os::check_interrupt();
+      horizon = std::min(horizon, state.cycle + kCyclesBetweenChecks);
       const Stop stop = core.run(horizon, sink, observer_);
       if (stop != Stop::kHorizon) return stop;
     }
@@ -191,6 +245,7 @@ class Simulation {
   std::string current_file_;
   std::unique_ptr<Program> program_;
   SourceLines source_;
+  ProgramMap map_;  // of the .dvl, or of --map; empty without one
   Stimulus stimulus_;
   std::unique_ptr<ExpectChecker> expect_;
   std::unique_ptr<Trace> trace_;
@@ -221,12 +276,22 @@ int run_simulator(const std::vector<std::string>& args, const SimEnvironment& en
   } else if (parsed.options.version) {
     out.write_line(version_line("vorel2-sim"));
   } else {
-    status = Simulation(parsed.options, environment, out, err).run();
+    try {
+      status = Simulation(parsed.options, environment, out, err).run();
+    } catch (const FatalError& error) {
+      // A reader that has gone, or a signal: nothing more is said, and the
+      // dump begun has been removed on the way here.
+      return stop_status(error.cause, kStatusTrouble);
+    } catch (const std::bad_alloc&) {
+      err.write_line("vorel2-sim: out of memory");
+      status = kStatusTrouble;
+    }
   }
   try {
     out.flush();
   } catch (const FatalError& error) {
-    err.write_line("vorel2-sim: standard output: " + os_error_text(error.code));
+    if (error.cause != StopCause::kNone) return stop_status(error.cause, kStatusTrouble);
+    err.write_line("vorel2-sim: standard output: " + os_error_text(error));
     status = kStatusTrouble;
   }
   try {

@@ -1,6 +1,6 @@
-// The source line of each address, for the trace: read from the assembler
-// log beside an image, whose statement lines give the address, the code and
-// the statement.
+// The source line of each address, for the trace: the physical line of the
+// source that the program's map (the assembly's, or a --map file's) gives
+// each address.
 #pragma once
 
 #include <array>
@@ -8,16 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "model/findings.h"
 #include "sim/program.h"
 
 namespace vorel2::sim {
 
 class SourceLines {
  public:
-  /// Takes the statements of the log `name` whose code is the program's word
-  /// at their address (a log of an older build gives no stale lines). A log
-  /// that cannot be read leaves every line empty: the trace works without it.
-  void read_log(const std::string& name, const Program& program);
+  /// Takes the line of each address of `map` from the source at `path`,
+  /// without the blanks around it. A source that cannot be read leaves
+  /// every line empty: the trace works without it.
+  void take(const std::string& path, const ProgramMap& map);
   /// Sets the line of one address.
   void set(std::size_t address, std::string_view text) { text_[address] = std::string(text); }
 
@@ -27,8 +28,5 @@ class SourceLines {
  private:
   std::array<std::string, Program::kWords> text_;
 };
-
-/// BASE.log for an image BASE.EXT (or BASE without an extension).
-std::string log_name_beside(const std::string& image);
 
 }  // namespace vorel2::sim

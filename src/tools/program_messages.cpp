@@ -37,4 +37,18 @@ std::string file_message(std::string_view program, std::string_view file, std::s
   return text;
 }
 
+std::string os_error_text(FatalCode code) {
+  switch (code) {
+    case FatalCode::kFileNotFound:
+    case FatalCode::kPathNotFound: return "No such file or directory";
+    case FatalCode::kPathFileAccessError:
+    case FatalCode::kPermissionDenied: return "Permission denied, or a folder";
+    case FatalCode::kBadFileName: return "Bad file name";
+    case FatalCode::kTooManyFiles: return "Too many open files";
+    case FatalCode::kDiskFull: return "No space left on device";
+    case FatalCode::kInputPastEndOfFile: return "Input past end of file";
+    default: return "Input/output error (code " + std::to_string(code_number(code)) + ")";
+  }
+}
+
 }  // namespace vorel2

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "os/fatal_code.h"
+
 namespace vorel2 {
 
 /// "PROGRAM: MESSAGE" and "Try 'PROGRAM --help' for more information.",
@@ -21,5 +23,9 @@ std::string file_message(std::string_view file, std::size_t line, std::string_vi
 /// "PROGRAM: FILE:LINE: what", the same after the program's name.
 std::string file_message(std::string_view program, std::string_view file, std::size_t line,
                          std::string_view what);
+
+/// The text of a fatal condition of the file layer, by its code, for
+/// "PROGRAM: FILE: text".
+std::string os_error_text(FatalCode code);
 
 }  // namespace vorel2

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# vorel2-asm keeps its pass files in a private temporary folder that is
-# removed whatever the run comes to: success, errors in the source, a fatal
-# condition, and a reader that closes the pipe of the diagnostics early.
-# With --keep-intermediate they stay in DIR/NAME.work/ instead.
+# vorel2-asm leaves nothing of its own in the temporary folder whatever the
+# run comes to: success, errors in the source, a fatal condition, a reader
+# that closes the pipe of the diagnostics early, and a signal. With
+# --keep-intermediate its pass files stay in DIR/NAME.work/ instead. A closed
+# standard output ends it quietly with status 1, SIGINT and SIGTERM with 130
+# and 143.
 #   asm_private_folder.sh <vorel2-asm> <repo-root>
 source "$(dirname "$0")/lib.sh"
 
-tmp=$WORK/tmp
-mkdir -p "$tmp"
+# The temporary folder lies outside the working folder, which fresh_dir
+# empties: a run must find it there to be able to leave something in it.
+tmp=$(mktemp -d -t vorel2-asm-tmpdir.XXXXXX)
+trap 'cleanup; rm -rf "$tmp"' EXIT
 # runs vorel2-asm with its temporary folders in $tmp
 asm() { TMPDIR=$tmp "$VOREL2" "$@"; }
 left_over() { find "$tmp" -mindepth 1 -maxdepth 1 -print; }
 check_clean() {
   local left
+  [[ -d $tmp ]] || fail "$1: the temporary folder $tmp is gone"
   left=$(left_over)
   [[ -z $left ]] || fail "$1 left behind: $left"
   rm -rf "${tmp:?}"/*
@@ -43,4 +48,36 @@ for file in pass1.dat pass2.dat pass3.dat pass4.dat pass5.dat constant.txt label
   [[ -f kept/blink.work/$file ]] || fail "--keep-intermediate did not keep $file"
 done
 [[ ! -e pass1.dat ]] || fail "a pass file was written into the working directory"
+
+# A source without warnings: whatever stands on stderr is the run's fault.
+cat > count.dvl <<'EOF'
+CONSTANT led_port, 01
+NAMEREG s00, count
+       LOAD count, 00
+loop:  OUTPUT count, led_port
+       ADD count, 01
+       JUMP loop
+EOF
+CASE="a closed standard output"
+expect_quiet_closed_stdout 1 env TMPDIR="$tmp" "$VOREL2" --version
+expect_quiet_closed_stdout 1 env TMPDIR="$tmp" "$VOREL2" --help
+expect_quiet_closed_stdout 1 env TMPDIR="$tmp" "$VOREL2" -o closed count.dvl
+check_clean "$CASE"
+
+CASE="signals"
+for signal in INT TERM; do
+  want=$([[ $signal == INT ]] && echo 130 || echo 143)
+  TMPDIR=$tmp interrupted "$signal" "$VOREL2" -q -o signalled count.dvl
+  expect_status "$want"
+  [[ -s stderr.out ]] && fail "$CASE: SIG$signal: stderr: $(head -c 200 stderr.out)"
+  check_clean "$CASE: SIG$signal"
+  # While the source is read, before any output is begun (not in a build
+  # linked dynamically, as a sanitizer build is: its loader reads too, before
+  # the program can take a signal).
+  grep -qa __asan_init "$VOREL2" && continue
+  INTERRUPTED_AT=read TMPDIR=$tmp interrupted "$signal" "$VOREL2" -q -o signalled count.dvl
+  expect_status "$want"
+  [[ -s stderr.out ]] && fail "$CASE: SIG$signal while reading: stderr: $(head -c 200 stderr.out)"
+  check_clean "$CASE: SIG$signal while reading"
+done
 finish

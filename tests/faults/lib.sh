@@ -111,3 +111,63 @@ OUTPUTS=(prog.log prog.coe prog.vhd prog.v prog.m prog.fmt prog.hex prog.dec)
 
 # lines FILE: the number of CR LF line ends in FILE.
 crlf_lines() { grep -c $'\r$' "$1"; }
+
+# closed_stdout CMD...: runs CMD with a standard output that nobody reads any
+# more (a pipe whose last reader closed before the run: every write fails at
+# once, with no race against a reader such as head), stdin from /dev/null
+# and stderr into ./stderr.out; the exit status in $STATUS.
+closed_stdout() {
+  local fifo=.closed-stdout.fifo reader writer
+  rm -f "$fifo" && mkfifo "$fifo" || exit 1
+  exec {reader}<>"$fifo"
+  exec {writer}>"$fifo"
+  exec {reader}<&-
+  rm -f "$fifo"
+  timeout -k 5 60 "$@" >&"$writer" 2>stderr.out </dev/null
+  STATUS=$?
+  exec {writer}>&-
+}
+
+# expect_quiet_closed_stdout STATUS CMD...: CMD into a closed standard output
+# ends with STATUS, by no signal, and says nothing on stderr.
+expect_quiet_closed_stdout() {
+  local want=$1
+  shift
+  closed_stdout "$@"
+  [[ $STATUS == "$want" ]] || fail "$* into a closed pipe: status $STATUS, expected $want"
+  [[ -s stderr.out ]] && fail "$* into a closed pipe wrote to stderr: $(head -c 200 stderr.out)"
+  return 0
+}
+
+# interrupted SIGNAL CMD...: runs CMD under strace with every write held up
+# for two seconds, so that SIGNAL, sent half a second in, finds the run with
+# its outputs begun (with INTERRUPTED_AT=read: every read, so that it finds
+# the run reading its input); the exit status in $STATUS.
+interrupted() {
+  local signal=$1 tracer tracee call=${INTERRUPTED_AT:-write}
+  shift
+  # LeakSanitizer cannot run under a tracer; a build without it ignores this.
+  ASAN_OPTIONS=detect_leaks=0 \
+    strace -f -qq -o /dev/null -e trace="$call" -e inject="$call":delay_enter=2000000 "$@" \
+    </dev/null >/dev/null 2>stderr.out &
+  tracer=$!
+  sleep 0.5
+  tracee=$(pgrep -P "$tracer" | head -n 1)
+  [[ -n $tracee ]] || { fail "$*: no traced process to signal"; wait "$tracer"; return; }
+  kill -s "$signal" "$tracee"
+  wait "$tracer"
+  STATUS=$?
+}
+
+# left_beside FILE...: the names in the working directory beyond FILE... and
+# the fault scripts' own, as a run that left a file behind shows.
+left_beside() {
+  local name keep
+  for name in .* *; do
+    [[ $name == . || $name == .. || ! -e $name && ! -L $name ]] && continue
+    for keep in "$@" stderr.out ROM_form.vhd ROM_form.v ROM_form.coe; do
+      [[ $name == "$keep" ]] && continue 2
+    done
+    echo "$name"
+  done
+}

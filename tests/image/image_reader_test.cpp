@@ -125,6 +125,10 @@ TEST(ImageReader, AcceptsEachFormatsSyntax) {
        ihex_record({2, 0, 0, 4, 0, 0}) + ihex_record({6, 0, 5, 0, 1, 0x23, 0x45, 3, 0xFF, 0xFF}) +
            ihex_record({0, 0, 0, 1}) + "\n",
        {{5, 0x12345}, {6, 0x3FFFF}}},
+      {"Intel HEX with an extended segment address: segment 10 puts offset 0 at 100",
+       ImageFormat::kIntelHex,
+       ":020000020010EC\n:0300000001234594\n" + ihex_record({0, 0, 0, 1}) + "\n",
+       {{0x100, 0x12345}}},
       {"C array of literals with suffixes",
        ImageFormat::kCHeader,
        "#include <stdint.h>\n#define P_WORDS 1024\nstatic const uint32_t p[P_WORDS] = { /* first "
@@ -142,9 +146,19 @@ TEST(ImageReader, AcceptsEachFormatsSyntax) {
        ImageFormat::kVerilog,
        init_strings("defparam rom.INIT_XX = 256'hDIGITS;", "defparam rom.INITP_XX = 256'hDIGITS;"),
        {{0, 0x3A5C1}, {1, 0x1FFFF}}},
-      {"VHDL generic map, lower-case digits, an INIT given twice alike",
+      {"Verilog whose comments hold INIT lines with other digits",
+       ImageFormat::kVerilog,
+       "// defparam rom.INIT_00 = 256'h" + std::string(64, 'F') +
+           ";\n/*\ndefparam rom.INITP_00 = 256'h" + std::string(64, 'F') + ";\n*/\n" +
+           init_strings("defparam rom.INIT_XX = 256'hDIGITS; // INIT_01 = 256'h1",
+                        "defparam rom.INITP_XX = 256'hDIGITS;"),
+       {{0, 0x3A5C1}, {1, 0x1FFFF}}},
+      {"VHDL generic map, lower-case digits, an INIT given twice alike, INITs in comments",
        ImageFormat::kVhdl,
-       init_strings("    INIT_XX => X\"DIGITS\",", "    INITP_XX => x\"DIGITS\",") +
+       "-- INIT_00 => X\"" + std::string(64, 'F') + "\",\n" +
+           init_strings(
+               "    INIT_XX => X\"DIGITS\", -- INIT_01 => X\"" + std::string(64, 'E') + "\"",
+               "    INITP_XX => x\"DIGITS\",") +
            "attribute INIT_00 of rom : label is \"" + std::string(56, '0') +
            "ffffa5c1\";\n-- INIT_xx is mentioned here\n",
        {{0, 0x3A5C1}, {1, 0x1FFFF}}},
@@ -187,6 +201,12 @@ TEST(ImageReader, RefusesFaultsNamingTheLine) {
       {ImageFormat::kDec, "1\n2\n", ":2: only 2 words; this format must give all 1024"},
       {ImageFormat::kDec, zeros_1023 + "0\n0\n", ":1025: more than 1024 words"},
       {ImageFormat::kDec, "0x1\n", ":1: '0x1' is no decimal number"},
+      {ImageFormat::kDec, zeros_1023, ":1023: only 1023 words; this format must give all 1024"},
+      {ImageFormat::kDec, "262144\n", ":1: value 262144 is above 262143 (words have 18 bits)"},
+      {ImageFormat::kMatlab, "bits = [ 5, 262144 ]\n",
+       ":1: value 262144 is above 262143 (words have 18 bits)"},
+      {ImageFormat::kMemb, "1000000000000000000\n",
+       ":1: value 1000000000000000000 is above 111111111111111111 (words have 18 bits)"},
       {ImageFormat::kCoe, "memory_initialization_vector=1;\n",
        ":1: memory_initialization_vector before memory_initialization_radix"},
       {ImageFormat::kCoe, "memory_initialization_radix=8;\n",
@@ -213,6 +233,12 @@ TEST(ImageReader, RefusesFaultsNamingTheLine) {
       {ImageFormat::kMif, mif(kMifHeader, "400 : 0;\n"),
        ":4: address 400 is beyond 3FF (the memory holds 1024 words)"},
       {ImageFormat::kMif, mif(kMifHeader, "0 : -1;\n"), ":4: a negative word needs DATA_RADIX=DEC"},
+      {ImageFormat::kMif, mif(kMifHeader, "0 : " + repeated("0", 1025, " ") + ";\n"),
+       ":4: an entry of more than 1024 words"},
+      {ImageFormat::kMif, mif(kMifHeader + "DATA_RADIX=UNS;\n", "0 : -1;\n"),
+       ":5: a negative word needs DATA_RADIX=DEC"},
+      {ImageFormat::kMif, mif(kMifHeader + "DATA_RADIX=UNS;\n", "0 : 262144;\n"),
+       ":5: value 262144 is above 262143 (words have 18 bits)"},
       {ImageFormat::kMif, mif(kMifHeader, "0 : 1;\n") + "0 : 2;\n", ":6: text after END;"},
       {ImageFormat::kMif, kMifHeader + "% open\n", ":3: a % comment is not closed"},
       {ImageFormat::kMif, kMifHeader + "CONTENT BEGIN\n0 : 1\n",

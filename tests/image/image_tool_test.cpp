@@ -290,6 +290,53 @@ TEST_F(ImageTool, InfoOfAnEmptyImageAndOfARecursiveOne) {
                                              "cycle of calls); its depth has no bound\n"));
 }
 
+// The worst case is the main program's deepest point, one return address
+// for the interrupt, and the interrupt routine's own depth on top.
+TEST(CallDepth, WorstCaseAddsTheInterruptOnTopOfTheMainProgram) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::uint32_t>> words;
+    std::size_t main_program, interrupt, worst_case;
+  } cases[] = {
+      {"a CALL to a RETURN, and a vector of RETURNI",
+       {{0, 0x36010}, {1, 0x34001}, {0x10, 0x24000}, {0x3FF, 0x2C001}},
+       1,
+       0,
+       2},
+      {"the interrupt routine calls a RETURN",
+       {{0, 0x34000}, {0x3FF, 0x34300}, {0x300, 0x36010}, {0x301, 0x2C001}, {0x10, 0x24000}},
+       0,
+       1,
+       2},
+      {"a CALL behind an idle loop is never reached",
+       {{0, 0x34000}, {1, 0x36010}, {0x10, 0x24000}, {0x3FF, 0x2C001}},
+       0,
+       0,
+       1},
+  };
+  for (const auto& c : cases) {
+    ProgramMemory memory;
+    for (const auto& [address, word] : c.words) memory.store_word(address, word);
+    CallDepth depth = call_depth(memory);
+    EXPECT_EQ(c.main_program, depth.main_program) << c.what;
+    EXPECT_EQ(c.interrupt, depth.interrupt) << c.what;
+    EXPECT_EQ(std::optional<std::size_t>(c.worst_case), depth.worst_case) << c.what;
+  }
+}
+
+// A target both jumped to and called is named as a routine, whichever
+// comes first in the image.
+TEST_F(ImageTool, DisasmNamesATargetThatIsAlsoCalledAsARoutine) {
+  for (const char* words : {"34010\n36010\n@10 24000\n", "36010\n34010\n@10 24000\n"}) {
+    ToolRun r = run({"disasm", folder.write("both.hex", words)});
+    ASSERT_EQ(0, r.status) << r.errors;
+    EXPECT_NE(std::string::npos, r.out.find("JUMP sub_010")) << words << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("CALL sub_010")) << words << r.out;
+    EXPECT_NE(std::string::npos, r.out.find("\nsub_010:")) << words << r.out;
+    EXPECT_EQ(std::string::npos, r.out.find("L_010")) << words << r.out;
+  }
+}
+
 TEST(CallDepth, FollowsFlowThroughConditionalReturnsAndJumps) {
   const struct {
     const char* what;

@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-# assemble NAME: leaves $scratch/NAME/NAME.hex (and .log, for the trace).
+# assemble NAME: leaves $scratch/NAME/NAME.hex.
 assemble() {
   local name=$1 dir=$scratch/$1
   rm -rf "$dir" && mkdir -p "$dir"

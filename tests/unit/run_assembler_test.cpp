@@ -46,6 +46,26 @@ TEST_F(InProcessRun, ExitStatusTellsSuccessErrorsAndUsage) {
   EXPECT_EQ(run("good", &console), 0);
 }
 
+// S1G is no register (G is no hex digit), so NAMEREG may give that name and
+// an instruction may use it.
+TEST_F(InProcessRun, ANameLikeARegisterButNoneIsAcceptedByNameregAndUsed) {
+  write("alias.dvl", "NAMEREG s00, S1G\nLOAD S1G, 01\n");
+  std::string console;
+  EXPECT_EQ(run("alias", &console), 0) << console;
+  EXPECT_EQ("00001\r\n", read("alias.hex").substr(0, 7));
+}
+
+// A missing source in a folder that exists is a file not found (53), whose
+// report names the file; a missing folder would be a path not found (76).
+TEST_F(InProcessRun, AMissingSourceAtTheRootIsAFileNotFound) {
+  std::string console;
+  run("/nosuchfile", &console);
+  EXPECT_NE(std::string::npos,
+            console.find("\nERROR - Could not locate program file called '/nosuchfile.dvl'.\n"
+                         "        Please check that the DVL file is avaialble to VOREL2.\n"))
+      << console;
+}
+
 // The whole console of a run refused because `output` is the file `input`.
 std::string refusal_console(const std::string& output, const std::string& input) {
   return "VOREL2  v1.20.      VOREL2 assembler project, 2026\n"

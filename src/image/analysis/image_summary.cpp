@@ -4,7 +4,7 @@
 
 namespace vorel2 {
 
-ImageSummary summarize(const ProgramMemory& memory) {
+ImageSummary summarize(const ProgramMemory& memory, const std::vector<bool>& named) {
   constexpr std::size_t kMapWidth = 32;
   ImageSummary summary;
   summary.invalid = invalid_words(memory);
@@ -12,8 +12,9 @@ ImageSummary summarize(const ProgramMemory& memory) {
   for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
     std::uint32_t word = memory.word(a);
     std::optional<DecodedWord> d = decode_word(word);
-    char mark = word == 0 ? '.' : d ? '#' : '?';
-    if (word != 0) {
+    const bool in_use = word != 0 || (a < named.size() && named[a]);
+    char mark = !in_use ? '.' : d ? '#' : '?';
+    if (in_use) {
       ++summary.words_used;
       summary.last_address = a;
       if (d)

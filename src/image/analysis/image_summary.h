@@ -16,7 +16,8 @@
 namespace vorel2 {
 
 struct ImageSummary {
-  /// Words other than 00000 (which is also LOAD s00, 00, and counts as free).
+  /// Words other than 00000 (which is also LOAD s00, 00, and counts as free
+  /// unless a map of the program names it).
   std::size_t words_used = 0;
   std::optional<std::size_t> last_address;
   std::size_t words_free = ProgramMemory::kWords;
@@ -28,6 +29,8 @@ struct ImageSummary {
   CallDepth stack;
 };
 
-ImageSummary summarize(const ProgramMemory& memory);
+/// `named`: the addresses that a map of the program names, empty without
+/// a map; a word 00000 there is an instruction.
+ImageSummary summarize(const ProgramMemory& memory, const std::vector<bool>& named = {});
 
 }  // namespace vorel2

@@ -4,10 +4,10 @@
 #include "image/commands/commands.h"
 #include "image/commands/input_format.h"
 #include "image/commands/output_file.h"
-#include "os/paths.h"
 #include "image/formats/image_error.h"
 #include "image/formats/image_reader.h"
 #include "image/formats/image_writer.h"
+#include "os/paths.h"
 #include "tools/identifier_rules.h"
 #include "tools/template_search.h"
 
@@ -65,7 +65,9 @@ int convert_command(const std::vector<std::string>& arguments, ToolContext& cont
   std::string folder;
   if (needs_template(to)) folder = template_folder(parsed, in, to, context);
   ProgramMemory memory = read_image_or_fail(in, from);
-  write_output_file(out,
+  std::vector<std::string> inputs = {in};
+  if (!folder.empty()) inputs.push_back(template_path(folder, to));
+  write_output_file(out, inputs,
                     [&](TextWriter& writer) { write_image(memory, to, name, folder, writer); });
   return 0;
 }

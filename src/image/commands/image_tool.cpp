@@ -1,5 +1,6 @@
 #include "image/commands/image_tool.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -35,17 +36,20 @@ const std::vector<Command>& commands() {
         {"--name NAME", "fills {name}, names the module, entity, function or array"}},
        convert_command},
       {"disasm",
-       "IMAGE [-o OUT.dvl] [--labels labels.txt] [--from FMT]",
-       {"write a source that vorel2 assembles back to IMAGE"},
+       "IMAGE [-o OUT.dvl] [--labels labels.txt] [--map FILE] [--from FMT]",
+       {"write a source that vorel2 assembles back to IMAGE; with the map",
+        "that vorel2-asm --map wrote, in the program's own statements and names"},
        {{"-o OUT.dvl", "write the source there rather than to standard output"},
         {"--labels FILE", "name the jump and call targets as a labels.txt names them"},
+        {"--map FILE", "write the statements, labels and names the program's map gives"},
         {"--from FMT", "IMAGE is of format FMT, whatever its extension"}},
        disasm_command},
       {"info",
-       "IMAGE [--json] [--from FMT]",
+       "IMAGE [--json] [--map FILE] [--from FMT]",
        {"report the words in use, a memory map, the instructions and the",
-        "worst-case depth of the call stack"},
+        "worst-case depth of the call stack; every word the map names is in use"},
        {{"--json", "the report as JSON"},
+        {"--map FILE", "count the words the program's map names, 00000 among them"},
         {"--from FMT", "IMAGE is of format FMT, whatever its extension"}},
        info_command},
       {"diff",
@@ -131,12 +135,25 @@ int dispatch(const std::vector<std::string>& arguments, ToolContext& context) {
 
 int run_image_tool(const std::vector<std::string>& arguments, ToolContext& context,
                    std::string& errors) {
+  // As diff does, its trouble of any kind is status 2.
+  const bool diff = !arguments.empty() && arguments[0] == "diff";
   try {
     int status = dispatch(arguments, context);
     context.out.flush();
     return status;
+  } catch (const std::bad_alloc&) {
+    errors += std::string(kProgram) + ": out of memory\n";
+    return kUsageStatus;
   } catch (const FatalError& error) {
-    const std::string message = error.report.empty() ? os_error_text(error.code) : error.report;
+    // A reader that has gone, or a signal: nothing more is said, and the
+    // outputs begun have been removed on the way here.
+    if (error.cause != StopCause::kNone) return stop_status(error.cause, diff ? kDiffTrouble : 1);
+    // Every reader and writer of a file names it in its report; a refusal
+    // of the system without one came from writing the standard output.
+    const std::string message =
+        !error.report.empty() ? error.report
+                              : file_message(error.file.empty() ? "standard output" : error.file, 0,
+                                             os_error_text(error));
     if (error.code == kUsageCode)
       errors += usage_error_text(kProgram, message);
     else
@@ -146,8 +163,7 @@ int run_image_tool(const std::vector<std::string>& arguments, ToolContext& conte
     } catch (const FatalError&) {
       // The report of the first failure is the one that matters.
     }
-    // As diff does, its trouble of any kind is status 2.
-    if (!arguments.empty() && arguments[0] == "diff") return kDiffTrouble;
+    if (diff) return kDiffTrouble;
     return error.code == kUsageCode ? kUsageStatus : kBadInputStatus;
   }
 }

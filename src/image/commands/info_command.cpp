@@ -1,4 +1,4 @@
-// vorel2-image info IMAGE [--json]: what the program needs of the core.
+// vorel2-image info IMAGE [--json] [--map FILE]: what the program needs of the core.
 #include "base/text.h"
 #include "image/analysis/image_summary.h"
 #include "image/analysis/word_text.h"
@@ -81,10 +81,18 @@ void write_json_report(const ImageSummary& s, TextWriter& out) {
 }  // namespace
 
 int info_command(const std::vector<std::string>& arguments, ToolContext& context) {
-  ParsedArguments parsed = parse_subcommand(arguments, {{"json", 0, false}, {"from", 0, true}});
+  ParsedArguments parsed =
+      parse_subcommand(arguments, {{"json", 0, false}, {"from", 0, true}, {"map", 0, true}});
   require_operands(parsed, 1, "info IMAGE");
   const std::string& path = parsed.operands[0];
-  ImageSummary summary = summarize(read_image_or_fail(path, chosen_format(parsed, "from", path)));
+  ProgramMemory memory = read_image_or_fail(path, chosen_format(parsed, "from", path));
+  std::vector<bool> named;
+  if (std::optional<ProgramMapFile> map = chosen_map(parsed, memory)) {
+    named.resize(ProgramMemory::kWords);
+    for (const AddressEntry& entry : map->map.addresses)
+      named[static_cast<std::size_t>(entry.address)] = true;
+  }
+  ImageSummary summary = summarize(memory, named);
   if (parsed.flags.count("json")) {
     write_json_report(summary, context.out);
   } else {

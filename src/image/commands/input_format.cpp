@@ -22,6 +22,17 @@ ImageFormat chosen_format(const ParsedArguments& parsed, const std::string& opti
   return *format;
 }
 
+std::optional<ProgramMapFile> chosen_map(const ParsedArguments& parsed,
+                                         const ProgramMemory& memory) {
+  const std::string* path = parsed.value("map");
+  if (path == nullptr) return std::nullopt;
+  ProgramMapRead read = read_program_map(*path);
+  if (!read.map) throw FatalError{kBadInputCode, read.error};
+  if (std::optional<std::string> error = map_disagreement(*path, *read.map, memory))
+    throw FatalError{kBadInputCode, *error};
+  return read.map;
+}
+
 void require_operands(const ParsedArguments& parsed, std::size_t count, const std::string& what) {
   if (parsed.operands.size() < count) throw FatalError{kUsageCode, "missing operand: " + what};
   if (parsed.operands.size() > count) {

@@ -24,7 +24,8 @@ ProgramMemory read_intel_hex(InputBytes& file);
 ProgramMemory read_binary(InputBytes& file);
 /// A C array of 1024 integer literals.
 ProgramMemory read_c_header(InputBytes& file);
-/// The 64 INIT_xx and 8 INITP_xx strings of a VHDL or Verilog file.
-ProgramMemory read_hdl_init_strings(InputBytes& file);
+/// The 64 INIT_xx and 8 INITP_xx strings of a VHDL or Verilog file, outside
+/// its comments (-- in VHDL, // and /* */ in Verilog).
+ProgramMemory read_hdl_init_strings(InputBytes& file, bool verilog);
 
 }  // namespace vorel2

@@ -4,6 +4,20 @@
 #include "image/formats/image_error.h"
 
 namespace vorel2 {
+namespace {
+
+// `value` in the digits of `radix` (2, 8, 10 or 16), upper case.
+std::string digits_text(std::uint64_t value, int radix) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  do {
+    text.insert(text.begin(), kDigits[value % static_cast<unsigned>(radix)]);
+    value /= static_cast<unsigned>(radix);
+  } while (value > 0);
+  return text;
+}
+
+}  // namespace
 
 void ImageBuilder::check_address(long line, std::uint64_t address) const {
   if (address > kLastAddress) {
@@ -18,8 +32,11 @@ void ImageBuilder::store(long line, std::uint64_t address, std::uint64_t value) 
   }
   check_address(line, address);
   if (value > kLargestWord) {
-    std::string text = value > 0xFFFFFFFF ? "beyond FFFFFFFF" : hex_text(static_cast<long>(value));
-    fail_input(path_, line, "value " + text + " is above 3FFFF (words have 18 bits)");
+    std::string text = value > 0xFFFFFFFF ? "beyond " + digits_text(0xFFFFFFFF, value_radix_)
+                                          : digits_text(value, value_radix_);
+    fail_input(path_, line,
+               "value " + text + " is above " + digits_text(kLargestWord, value_radix_) +
+                   " (words have 18 bits)");
   }
   if (given_[address]) {
     std::string first = given_line_[address] > 0

@@ -26,6 +26,9 @@ class ImageBuilder {
   void append(long line, std::uint64_t value) { store(line, next_, value); }
   /// Refuses an address beyond 3FF before any word is stored there.
   void check_address(long line, std::uint64_t address) const;
+  /// The radix (2, 8, 10 or 16) in which the file writes its words, so that
+  /// a value too large is told in the file's own digits; 16 until set.
+  void set_value_radix(int radix) { value_radix_ = radix; }
 
   /// The image; words no entry gave are 00000.
   const ProgramMemory& memory() const { return memory_; }
@@ -41,6 +44,7 @@ class ImageBuilder {
   std::array<bool, ProgramMemory::kWords> given_{};
   std::size_t given_count_ = 0;
   std::uint64_t next_ = 0;
+  int value_radix_ = 16;
 };
 
 }  // namespace vorel2

@@ -24,8 +24,14 @@ inline constexpr int kUsageStatus = 2;
 /// Throws FatalError{kBadInputCode, file_message(...)}.
 [[noreturn]] void fail_input(std::string_view file, long line, std::string_view what);
 
-/// The text of a fatal condition of the file layer, by its code, for
-/// "vorel2-image: FILE: text".
-std::string os_error_text(FatalCode code);
+/// The text of a fatal condition of the file layer, for "vorel2-image:
+/// FILE: text": the system's own words where the OS layer gave them,
+/// otherwise words by its code.
+std::string os_error_text(const FatalError& error);
+
+/// Throws a refusal of the OS layer about `file` as
+/// FatalError{kBadInputCode, "FILE: reason"}. A closed output or a signal
+/// is thrown on as it is, for the top of the program to end the run by.
+[[noreturn]] void fail_on(std::string_view file, const FatalError& error);
 
 }  // namespace vorel2

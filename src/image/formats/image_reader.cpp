@@ -18,8 +18,8 @@ ProgramMemory read_image_or_fail(const std::string& path, ImageFormat format) {
     case ImageFormat::kIntelHex: return read_intel_hex(file);
     case ImageFormat::kBin: return read_binary(file);
     case ImageFormat::kCHeader: return read_c_header(file);
-    case ImageFormat::kVerilog:
-    case ImageFormat::kVhdl: return read_hdl_init_strings(file);
+    case ImageFormat::kVerilog: return read_hdl_init_strings(file, true);
+    case ImageFormat::kVhdl: return read_hdl_init_strings(file, false);
   }
   fail_input(path, 0, "unknown format");
 }
@@ -28,8 +28,9 @@ ImageRead read_image(const std::string& path, ImageFormat format) {
   try {
     return {read_image_or_fail(path, format), ""};
   } catch (const FatalError& error) {
+    if (error.cause != StopCause::kNone) throw;
     return {std::nullopt,
-            error.report.empty() ? file_message(path, 0, os_error_text(error.code)) : error.report};
+            error.report.empty() ? file_message(path, 0, os_error_text(error)) : error.report};
   }
 }
 

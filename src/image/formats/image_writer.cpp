@@ -14,7 +14,7 @@ InputFile open_template(const std::string& path) {
     return InputFile::open_for_reading(path);
   } catch (const FatalError& error) {
     if (!error.report.empty()) throw;
-    fail_input(path, 0, os_error_text(error.code));
+    fail_input(path, 0, os_error_text(error));
   }
 }
 
@@ -47,12 +47,14 @@ std::string template_name(ImageFormat format) {
   }
 }
 
+std::string template_path(const std::string& template_folder, ImageFormat format) {
+  if (template_name(format).empty()) return "";
+  return os::path_join(template_folder, std::string(template_name(format)));
+}
+
 void write_image(const ProgramMemory& memory, ImageFormat format, const std::string& name,
                  const std::string& template_folder, TextWriter& out) {
-  std::string template_path;
-  if (!template_name(format).empty()) {
-    template_path = os::path_join(template_folder, std::string(template_name(format)));
-  }
+  std::string template_path = vorel2::template_path(template_folder, format);
   switch (format) {
     case ImageFormat::kCoe: {
       InputFile header = open_template(template_path);

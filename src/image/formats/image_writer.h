@@ -17,5 +17,7 @@ void write_image(const ProgramMemory& memory, ImageFormat format, const std::str
 
 /// The template file that `format` is filled into ("ROM_form.v"), or empty.
 std::string template_name(ImageFormat format);
+/// The template of `format` in `template_folder`; empty for a format of none.
+std::string template_path(const std::string& template_folder, ImageFormat format);
 
 }  // namespace vorel2

@@ -14,11 +14,11 @@ namespace vorel2 {
 class InputBytes {
  public:
   /// Opens `path`; throws FatalError{kBadInputCode, "PATH: reason"} when it
-  /// cannot be read (missing, a folder, refused).
+  /// cannot be read (missing, a folder, refused), in the system's words.
   explicit InputBytes(const std::string& path);
-  ~InputBytes();
   InputBytes(const InputBytes&) = delete;
   InputBytes& operator=(const InputBytes&) = delete;
+  ~InputBytes();
 
   /// The next byte, or -1 at the end of the file.
   int next() {
@@ -53,10 +53,10 @@ class InputBytes {
 
   std::string path_;
   os::FileHandle file_;
-  bool ended_ = false;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace vorel2

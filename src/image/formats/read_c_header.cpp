@@ -1,8 +1,7 @@
 // A C array of the 1024 words: "NAME[1024] = { ... }" or "NAME[X_WORDS]",
 // integer literals with u and l suffixes, comments and preprocessor lines.
+#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "base/text.h"
 #include "image/formats/c_comments.h"
@@ -66,7 +65,10 @@ class CArrayParser {
  private:
   enum State { kBefore, kSize, kCloseSize, kEquals, kOpen, kValue, kComma, kDone };
 
-  // Remembers "#define NAME_WORDS value", so that a size given by it can be checked.
+  // Remembers "#define NAME_WORDS value", so that a size given by it can be
+  // checked. Only such names are kept, each once with its last value, and no
+  // more of them than kMostMacros: a header of millions of #define lines
+  // reads in the memory of a few.
   void directive(const std::string& text) {
     std::string_view rest = text;
     std::size_t at = rest.find_first_not_of(" \t");
@@ -76,11 +78,25 @@ class CArrayParser {
     if (name_at == std::string_view::npos) return;
     std::size_t name_end = name_at;
     while (name_end < rest.size() && is_word_char(rest[name_end])) ++name_end;
-    std::string name(rest.substr(name_at, name_end - name_at));
+    std::string_view name = rest.substr(name_at, name_end - name_at);
+    if (!is_size_macro(name)) return;
     std::size_t value_at = rest.find_first_not_of(" \t", name_end);
     std::size_t value_end = rest.find_last_not_of(" \t");
     if (value_at == std::string_view::npos) return;
-    macros_.emplace_back(name, c_literal(rest.substr(value_at, value_end - value_at + 1)));
+    std::optional<std::uint64_t> value = c_literal(rest.substr(value_at, value_end - value_at + 1));
+    auto known = macros_.find(name);
+    if (known != macros_.end()) {
+      known->second = value;
+      return;
+    }
+    if (macros_.size() == kMostMacros) {
+      lines_.fail("more than " + std::to_string(kMostMacros) + " *_WORDS macros");
+    }
+    macros_.emplace(std::string(name), value);
+  }
+
+  static bool is_size_macro(std::string_view name) {
+    return name.size() > 6 && name.substr(name.size() - 6) == "_WORDS";
   }
 
   void word(std::string_view text) {
@@ -99,11 +115,10 @@ class CArrayParser {
   }
 
   void size(std::string_view text) {
-    if (text.size() > 6 && text.substr(text.size() - 6) == "_WORDS") {
-      for (const auto& [name, value] : macros_) {
-        if (name == text && value != std::uint64_t{1024})
-          lines_.fail(std::string(text) + " is not defined as 1024");
-      }
+    if (is_size_macro(text)) {
+      auto known = macros_.find(text);
+      if (known != macros_.end() && known->second != std::uint64_t{1024})
+        lines_.fail(std::string(text) + " is not defined as 1024");
       return;
     }
     if (c_literal(text) != std::uint64_t{1024})
@@ -135,7 +150,8 @@ class CArrayParser {
   CComments comments_;
   bool continued_ = false;
   State state_ = kBefore;
-  std::vector<std::pair<std::string, std::optional<std::uint64_t>>> macros_;
+  static constexpr std::size_t kMostMacros = 4096;
+  std::map<std::string, std::optional<std::uint64_t>, std::less<>> macros_;
 };
 
 }  // namespace

@@ -96,6 +96,7 @@ class CoefficientParser {
   void radix(std::string_view text) {
     if (text == "2" || text == "10" || text == "16") {
       radix_ = std::stoi(std::string(text));
+      image_.set_value_radix(radix_);
     } else {
       lines_.fail("memory_initialization_radix " + shown(text) + " (2, 10 or 16 is read)");
     }

@@ -11,6 +11,7 @@ namespace vorel2 {
 ProgramMemory read_decimal_dump(InputBytes& file) {
   TextLines lines(file);
   ImageBuilder image(file.path());
+  image.set_value_radix(10);
   std::string line;
   while (lines.next(line)) {
     for (std::string_view word : blank_separated(line)) {

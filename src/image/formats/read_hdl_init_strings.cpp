@@ -1,10 +1,13 @@
 // The INIT_xx and INITP_xx strings of any VHDL or Verilog text: each name,
 // with its two hex digits, followed on its line by 64 hex digits. A block
 // given twice must be given the same; every one of the 72 must be there.
+// Comments are not read: a block left there from an older program, or
+// written out as an example, is no part of the memory.
 #include <array>
 #include <string>
 
 #include "base/text.h"
+#include "image/formats/c_comments.h"
 #include "image/formats/format_readers.h"
 #include "image/formats/image_error.h"
 #include "image/formats/text_lines.h"
@@ -104,11 +107,18 @@ class InitStrings {
 
 }  // namespace
 
-ProgramMemory read_hdl_init_strings(InputBytes& file) {
+ProgramMemory read_hdl_init_strings(InputBytes& file, bool verilog) {
   TextLines lines(file);
   InitStrings strings(lines);
+  CComments comments;
   std::string line;
-  while (lines.next(line)) strings.line(line);
+  while (lines.next(line)) {
+    if (verilog) {
+      strings.line(comments.strip(line));
+    } else {
+      strings.line(std::string_view(line).substr(0, line.find("--")));
+    }
+  }
   return strings.memory();
 }
 

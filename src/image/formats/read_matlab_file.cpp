@@ -38,6 +38,7 @@ Place matrix_line(std::string_view text, std::size_t i, TextLines& lines, ImageB
 ProgramMemory read_matlab_file(InputBytes& file) {
   TextLines lines(file);
   ImageBuilder image(file.path());
+  image.set_value_radix(10);
   Place place = Place::kBefore;
   std::string line;
   while (place != Place::kAfter && lines.next(line)) {

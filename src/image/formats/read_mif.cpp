@@ -150,6 +150,7 @@ class MifParser {
       if (radix == 0)
         tokens_.fail(value, "radix " + shown(value.text) + " (BIN, OCT, DEC, UNS or HEX is read)");
       (name == "ADDRESS_RADIX" ? address_radix_ : data_radix_) = radix;
+      if (name == "DATA_RADIX") image_.set_value_radix(radix);
       if (name == "DATA_RADIX") signed_data_ = text == "DEC";
     } else {
       tokens_.fail(key, "unknown setting '" + shown(key.text) + "'");
@@ -180,8 +181,13 @@ class MifParser {
     }
     expect(":", "':'");
     std::vector<std::uint64_t> words;
-    for (Token token = take("a word"); token.text != ";"; token = take("a word or ';'"))
+    for (Token token = take("a word"); token.text != ";"; token = take("a word or ';'")) {
+      // No entry holds more words than the memory: the list stays small
+      // whatever the file.
+      if (words.size() == ProgramMemory::kWords)
+        tokens_.fail(token, "an entry of more than 1024 words");
       words.push_back(word(token));
+    }
     if (words.empty()) tokens_.fail(first, "an entry without words");
     store(first.line, from, to, first.text == "[", words);
   }

@@ -13,6 +13,7 @@ ProgramMemory read_readmem(InputBytes& file, int radix) {
   const char* kind = radix == 16 ? "hexadecimal" : "binary";
   TextLines lines(file);
   ImageBuilder image(file.path());
+  image.set_value_radix(radix);
   CComments comments;
   std::uint64_t address = 0;
   std::string line;
