@@ -70,7 +70,13 @@ class DiagnosticsObserver : public RunObserver {
   DiagnosticsObserver(const AssembleOptions& options)
       : options_(options), survey_(options.warnings, options.stack_depth) {}
 
-  void statement_error(const StatementError& error) override { emit(diagnostic_of(error)); }
+  // The errors of every checking pass are shown together, by place.
+  void statement_error(const StatementError& error) override { errors_.push_back(error); }
+  void show_errors() {
+    sort_by_place(errors_);
+    for (const StatementError& error : errors_) emit(diagnostic_of(error));
+    errors_.clear();
+  }
   void statement_resolved(const CheckedStatement& statement) override { survey_.take(statement); }
   void checks_passed() override {
     summary_ = survey_.finish();
@@ -97,6 +103,7 @@ class DiagnosticsObserver : public RunObserver {
   ProgramSurvey summary_;
   // No warning that counts as an error.
   bool accepted_ = true;
+  std::vector<StatementError> errors_;
 };
 
 // One vorel2-asm run of the passes on one source.
@@ -134,8 +141,10 @@ class Assembly {
     request.console = options_.console;
     request.observer = &observer_;
     request.keep_errors = false;
+    request.check_past_faulty_statements = true;
     request.open_output = [this](const std::string& name) { return pending_.open(name); };
     AssemblyResult result = assemble_source(request);
+    observer_.show_errors();
     if (result.succeeded) result.fatal = write_image_files(result.memory);
     if (result.fatal) report_fatal(*result.fatal);
     if (result.fatal || !result.succeeded || !write_map(result) || !commit_outputs()) return {};

@@ -159,13 +159,8 @@ std::string own_instruction(std::string text, const std::string& instruction) {
 
 }  // namespace
 
-// The word at fault; the mnemonic where no single word is (or the blamed
-// word is missing), and column 1 for a statement without a mnemonic.
 Diagnostic diagnostic_of(const StatementError& error) {
-  const StatementColumns& columns = error.place.columns;
-  WordPlace place = place_of(columns, error.field);
-  if (place.column == 0) place = columns.instruction;
-  if (place.column == 0) place = {1, 1};
+  WordPlace place = blamed_place(error);
   Diagnostic diagnostic;
   diagnostic.line = error.place.line;
   diagnostic.column = place.column;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "assembler/fatal_error_report.h"
 #include "base/conversions.h"
@@ -97,8 +98,9 @@ class MemoryPasses {
     if (plan_.console_in_pass_order || plan_.write_pass_files) {
       for (int stage = 1; stage <= 4; ++stage) {
         sweep(stage, stage);
-        if (errors_[stage]) return false;
+        if (errors_[stage] && !plan_.check_past_faulty_statements) return false;
       }
+      if (errors_[2] || errors_[3] || errors_[4]) return false;
       sweep(5, 5);
       if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
       sweep(6, 6);
@@ -107,6 +109,12 @@ class MemoryPasses {
     // Pass 3 can share the first sweep, its reports held back, since what
     // it reports matters only when pass 2 reports nothing.
     sweep(1, 3, 3);
+    if ((errors_[2] || errors_[3]) && plan_.check_past_faulty_statements) {
+      // Pass 3's reports, then pass 4 with every label known.
+      sweep(3, 3);
+      sweep(4, 4);
+      return false;
+    }
     if (errors_[2]) return false;
     if (errors_[3]) {
       sweep(3, 3);
@@ -233,17 +241,33 @@ class MemoryPasses {
       return;
     }
     if (!check(2, [&] { check_statement(run_, s, comment); })) return;
+    if (faulty_ && plan_.check_past_faulty_statements) {
+      set_names_aside(s);
+      return;
+    }
     if (files_[2]) write_record(*files_[2], checked_view(s, comment), PassLayout::kPass2);
-    if (last_ == 2 || ended_[3]) return;
+    if (last_ == 2) return;
+    if (ended_[3]) {
+      if (plan_.check_past_faulty_statements) set_aside(s.label);
+      return;
+    }
     bool placed = true;
     check(3, [&] { placed = assign_address(run_, s, comment); });
     if (!placed) {
       ended_[3] = true;
+      if (plan_.check_past_faulty_statements) set_aside(s.label);
       return;
     }
+    if (faulty_ && plan_.check_past_faulty_statements) set_aside(s.label);
     if (files_[3]) write_record(*files_[3], checked_view(s, comment), PassLayout::kPass3);
     if (last_ == 3 || ended_[4]) return;
+    if (plan_.check_past_faulty_statements && uses_names_set_aside(s)) {
+      if (s.instruction == "NAMEREG") set_aside(s.operand2);
+      return;
+    }
     check(4, [&] { resolve_statement_operands(run_, s, comment); });
+    if (faulty_ && s.instruction == "NAMEREG" && plan_.check_past_faulty_statements)
+      set_aside(s.operand2);
     if (!run_.replay) tell_resolved(s, comment);
     if (files_[4]) write_record(*files_[4], checked_view(s, comment), PassLayout::kPass4);
     if (last_ == 4) return;
@@ -293,6 +317,32 @@ class MemoryPasses {
     write_outputs(view);
   }
 
+  // A statement pass 2 found fault with: the names it defines count as
+  // defined, so that no use of them is reported.
+  void set_names_aside(const StatementRecord& s) {
+    set_aside(s.label);
+    if (s.instruction == "CONSTANT") set_aside(s.operand1);
+    if (s.instruction == "NAMEREG") set_aside(s.operand2);
+  }
+
+  void set_aside(const std::string& name) {
+    if (!name.empty()) set_aside_.insert(name);
+  }
+
+  // Whether an operand is a name set aside, a port in brackets included:
+  // its errors would follow only from the error of the definition.
+  bool uses_names_set_aside(const StatementRecord& s) const {
+    for (const std::string* operand : {&s.operand1, &s.operand2}) {
+      std::string_view word = *operand;
+      if (word.empty()) continue;
+      if (set_aside_.contains(std::string(word))) return true;
+      if (word.size() > 2 && word.front() == '(' && word.back() == ')' &&
+          set_aside_.contains(std::string(word.substr(1, word.size() - 2))))
+        return true;
+    }
+    return false;
+  }
+
   static PassLayout layout_of(int stage) {
     return stage == 2 ? PassLayout::kPass2 : stage == 3 ? PassLayout::kPass3 : PassLayout::kPass4;
   }
@@ -305,6 +355,7 @@ class MemoryPasses {
     enter(stage);
     run_.error_found = false;
     run_check();
+    faulty_ = run_.error_found;
     if (run_.error_found) {
       errors_[stage] = true;
       if (!plan_.go_on_after_errors) ended_[stage] = true;
@@ -354,6 +405,10 @@ class MemoryPasses {
   std::optional<TextWriter> fmt_, log_;
   StatementRecord record_;
   std::string comment_;
+  // Whether the last check found fault with its statement.
+  bool faulty_ = false;
+  // The names defined by statements set aside.
+  std::set<std::string> set_aside_;
   DisplayTexts texts_;
   int formatted_width_ = 0;
 };

@@ -51,6 +51,13 @@ struct RunPlan {
   /// pass there (vorel2), true checks the rest of its statements, so that
   /// every error of the pass is reported. Either way no later pass runs.
   bool go_on_after_errors = false;
+  /// In memory, with go_on_after_errors: after errors of pass 2 or 3 the
+  /// later checking passes still run over the statements without one, so
+  /// that a run reports the errors of every checking pass. A name whose
+  /// defining statement is set aside (a label, a constant, a register name)
+  /// counts as defined, and a statement that uses one is not checked further;
+  /// past the end of memory, pass 4 checks no more statements.
+  bool check_past_faulty_statements = false;
   /// In memory: one sweep of the source per pass, so that the console shows
   /// the passes one after another as vorel2's does. Without it the console
   /// text of passes 1 to 4 is not written, and passes that can share a

@@ -1,5 +1,6 @@
 #include "assembler/source_assembly.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -59,11 +60,21 @@ RunPlan plan_for(const AssemblyRequest& request) {
     plan.write_pass_files = true;
   }
   plan.go_on_after_errors = request.go_on_after_errors;
+  plan.check_past_faulty_statements =
+      request.go_on_after_errors && request.check_past_faulty_statements;
   plan.console_in_pass_order = request.console != nullptr;
   return plan;
 }
 
 }  // namespace
+
+void sort_by_place(std::vector<StatementError>& errors) {
+  std::stable_sort(errors.begin(), errors.end(),
+                   [](const StatementError& a, const StatementError& b) {
+                     if (a.place.line != b.place.line) return a.place.line < b.place.line;
+                     return blamed_place(a).column < blamed_place(b).column;
+                   });
+}
 
 FatalReport fatal_report(const FatalError& error, const RunState& run) {
   FatalReport report;
@@ -110,6 +121,7 @@ AssemblyResult assemble_source(const AssemblyRequest& request) {
     result.fatal = fatal_report(FatalError{FatalCode::kOutOfStringSpace}, run);
   }
   if (result.fatal) result.succeeded = false;
+  if (request.check_past_faulty_statements) sort_by_place(result.errors);
   if (!result.succeeded) {
     result.map = ProgramMap{};
   } else {

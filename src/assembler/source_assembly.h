@@ -20,11 +20,12 @@
 // What the caller is told, and when:
 // - RunObserver::statement_error: every statement error, as soon as its pass
 //   finds it (the errors of one pass in source order; after a pass with
-//   errors no later pass runs). The same errors are in result.errors unless
-//   keep_errors is false.
+//   errors no later pass runs, unless check_past_faulty_statements is set).
+//   The same errors are in result.errors unless keep_errors is false, there
+//   sorted by line and column when check_past_faulty_statements is set.
 // - RunObserver::statement_resolved: every statement pass 4 has resolved
-//   (every one that holds more than a comment), in source order, with the physical line and byte columns of its label,
-//   mnemonic, operands and comment, and what each operand resolved to (a
+//   (every one that holds more than a comment), in source order, with the physical line and byte
+//   columns of its label, mnemonic, operands and comment, and what each operand resolved to (a
 //   register by number and name, a constant, a label, a condition, a
 //   number, a fixed word). Only in a run whose passes 2 and 3 found no error.
 // - RunObserver::checks_passed: before the outputs are written.
@@ -77,6 +78,11 @@ struct AssemblyRequest {
   TextWriter* console = nullptr;
   /// false stops a checking pass at its first faulty statement, as vorel2.
   bool go_on_after_errors = true;
+  /// After errors of pass 2 or 3, the later checking passes still run over
+  /// the statements without one, so that one run reports the errors of every
+  /// checking pass and none that follows only from another (see
+  /// RunPlan::check_past_faulty_statements).
+  bool check_past_faulty_statements = false;
   /// Told what the run finds; may be nullptr.
   RunObserver* observer = nullptr;
   /// Whether result.errors collects the statement errors.
@@ -97,6 +103,9 @@ struct AssemblyResult {
 };
 
 AssemblyResult assemble_source(const AssemblyRequest& request);
+
+/// Orders errors by line, then column, those of one place in the order found.
+void sort_by_place(std::vector<StatementError>& errors);
 
 /// The report of a fatal condition caught while `run` was at its stage.
 FatalReport fatal_report(const FatalError& error, const RunState& run);

@@ -13,6 +13,14 @@ WordPlace place_of(const StatementColumns& columns, StatementField field) {
   return {};
 }
 
+WordPlace blamed_place(const StatementError& error) {
+  const StatementColumns& columns = error.place.columns;
+  WordPlace place = place_of(columns, error.field);
+  if (place.column == 0) place = columns.instruction;
+  if (place.column == 0) place = {1, 1};
+  return place;
+}
+
 std::vector<std::string> console_lines(const StatementError& error) {
   std::vector<std::string> lines = {"", std::string("ERROR - ") + error.text};
   for (const std::string& note : error.notes) lines.push_back(std::string("        ") + note);

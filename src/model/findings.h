@@ -99,6 +99,10 @@ struct StatementError {
   SourcePlace place;
 };
 
+/// The word `error` is about; the mnemonic where no single word is (or the
+/// blamed word is missing), and column 1 for a statement without a mnemonic.
+WordPlace blamed_place(const StatementError& error);
+
 /// The lines vorel2 writes for `error`: an empty line, "ERROR - " and the
 /// text, then each note behind eight blanks.
 std::vector<std::string> console_lines(const StatementError& error);
