@@ -8,6 +8,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh" "$@"
 [[ -x /usr/bin/time ]] || { echo "GNU time is not installed: skipped"; exit 77; }
+# AddressSanitizer's shadow memory and quarantine would count as the reader's.
+if grep -qa __asan_init "$sim"; then echo "memory is measured on builds without sanitizers"; exit 77; fi
 rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch"
 printf '34000\n' > loop.hex
 
