@@ -33,5 +33,6 @@ fi
 
 if [ -x fuzz/run.sh ]; then
   echo "== fuzzing, a short run per target"
-  fuzz/run.sh 60
+  # 22 targets: half a minute each keeps the whole suite well within CI's time.
+  fuzz/run.sh 30
 fi
