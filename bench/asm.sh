@@ -58,27 +58,8 @@ asm_manifest() {
   for f in ROM_form.coe ROM_form.vhd ROM_form.v; do echo "read $f"; done
   for ext in fmt log coe vhd v m hex dec; do echo "write out/prog.$ext $(stat -c %s "$d/out/prog.$ext")"; done
 }
-# The floor's manifest of a vorel2 run in DIR, as bench/run.sh makes it.
-vorel2_manifest() {
-  local d=$1 f
-  size() { stat -c %s "$d/$1"; }
-  for f in pass1.dat pass2.dat pass3.dat pass4.dat pass5.dat constant.txt labels.txt \
-           prog.log prog.coe prog.fmt prog.hex prog.dec prog.vhd prog.v prog.m; do
-    echo "delete $f"
-  done
-  echo "read prog.dvl";   echo "write pass1.dat $(size pass1.dat)"
-  echo "read pass1.dat";  echo "write pass2.dat $(size pass2.dat)"; echo "write constant.txt $(size constant.txt)"
-  echo "read pass2.dat";  echo "write pass3.dat $(size pass3.dat)"; echo "write labels.txt $(size labels.txt)"
-  echo "read pass3.dat";  echo "write pass4.dat $(size pass4.dat)"
-  echo "read pass4.dat";  echo "write pass5.dat $(size pass5.dat)"
-  echo "read pass5.dat";  echo "write prog.fmt $(size prog.fmt)"
-  echo "read pass5.dat";  echo "write prog.log $(size prog.log)"
-  echo "read ROM_form.coe"; echo "write prog.coe $(size prog.coe)"
-  echo "read ROM_form.vhd"; echo "write prog.vhd $(size prog.vhd)"
-  echo "read ROM_form.v";   echo "write prog.v $(size prog.v)"
-  echo "write prog.m $(size prog.m)"; echo "write prog.hex $(size prog.hex)"; echo "write prog.dec $(size prog.dec)"
-  echo "console $(size console.out)"
-}
+# shellcheck source=vorel2_manifest.sh
+source "$root/bench/vorel2_manifest.sh"
 
 printf '%-16s %9s %9s %9s %9s %9s %8s %8s %9s %8s\n' workload lines 'asm ms' 'floor ms' 'vorel2 ms' 'v2fl ms' asm/fl v2/asm v2/v2fl 'asm MiB'
 measure() {  # measure NAME GENERATOR-ARGS...

@@ -458,14 +458,7 @@ class Session {
         answers.push_back(verified(false, "'" + name + "' is no label of the program"));
         continue;
       }
-      Breakpoint bp;
-      bp.address = static_cast<std::uint16_t>(label->value);
-      std::string message;
-      const bool ok = conditions(b, bp.address, bp, message);
-      if (ok) set.push_back(bp);
-      json r = verified(ok, message);
-      add_place(r, bp.address);
-      answers.push_back(r);
+      answers.push_back(breakpoint_at(b, static_cast<std::uint16_t>(label->value), set));
     }
     debugger_->set_breakpoints(BreakKind::kFunction, std::move(set));
     return {{"breakpoints", answers}};
@@ -481,17 +474,24 @@ class Session {
         answers.push_back(verified(false, "no address of program memory (000 to 3FF)"));
         continue;
       }
-      Breakpoint bp;
-      bp.address = static_cast<std::uint16_t>(address);
-      std::string message;
-      const bool ok = conditions(b, bp.address, bp, message);
-      if (ok) set.push_back(bp);
-      json r = verified(ok, message);
-      add_place(r, bp.address);
-      answers.push_back(r);
+      answers.push_back(breakpoint_at(b, static_cast<std::uint16_t>(address), set));
     }
     debugger_->set_breakpoints(BreakKind::kInstruction, std::move(set));
     return {{"breakpoints", answers}};
+  }
+
+  // A function or instruction breakpoint at `address`, with its condition
+  // and hit condition: added to `set` when they are well formed; the answer
+  // says so and where it stands.
+  json breakpoint_at(const json& b, std::uint16_t address, std::vector<Breakpoint>& set) {
+    Breakpoint bp;
+    bp.address = address;
+    std::string message;
+    const bool ok = conditions(b, bp.address, bp, message);
+    if (ok) set.push_back(bp);
+    json r = verified(ok, message);
+    add_place(r, bp.address);
+    return r;
   }
 
   void add_place(json& r, std::uint16_t address) const {
