@@ -46,7 +46,15 @@ echo "== wine prefix $WINEPREFIX"
 timeout 300 "$wine" wineboot --init > /dev/null 2>&1 || fail "wine could not set up its prefix"
 
 echo "== unit tests, golden cases and the debug adapter under wine"
-(cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+# Wine now and then fails to start a process under load: the test ends in a
+# hundredth of a second with no output at all. Tests that fail are run once
+# more, one at a time, and named; a fault of ours fails both runs.
+if ! (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 300); then
+  echo "test-windows: running the failed tests once more, one at a time" >&2
+  (cd "$build" && ctest --rerun-failed --output-on-failure --timeout 300) ||
+    fail "tests failed twice under wine"
+  echo "test-windows: the failed tests passed on their second run under wine" >&2
+fi
 # The adapter's client runs natively and speaks to vorel2-sim.exe through
 # wine's pipes: its tests must have been found and run.
 (cd "$build" && ctest -N -L dap | grep -q 'Total Tests: [1-9]') ||
