@@ -84,6 +84,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
   bool c = s.c;
   bool ie = s.ie;
   bool irq = s.interrupt_line;
+  const std::uint32_t until = until_;
 
   auto sync = [&] {
     s.pc = static_cast<std::uint16_t>(pc);
@@ -111,7 +112,7 @@ Stop Core::execute(std::uint64_t horizon, OutputPort& port, Observer* observer) 
         return Stop::kBefore;
       }
       armed = true;
-    } else if (pc == until_) {
+    } else if (pc == until) {
       sync();
       return Stop::kUntil;
     }
