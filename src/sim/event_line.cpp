@@ -54,24 +54,57 @@ bool parse_hex2(std::string_view text, std::uint8_t& value) {
   return true;
 }
 
-std::string_view format_event(EventText& buffer, std::uint64_t cycle, std::uint8_t port,
-                              std::uint8_t value) {
-  // The cycle's digits go in from the right of a scratch area, then the rest follows.
-  char digits[20];
-  std::size_t n = 0;
+namespace {
+
+// The decimal digits of `cycle`, most significant first, at the end of
+// `digits`; returns where they start.
+std::size_t cycle_digits(std::uint64_t cycle, char (&digits)[20]) {
+  std::size_t start = sizeof digits;
   do {
-    digits[n++] = static_cast<char>('0' + cycle % 10);
+    digits[--start] = static_cast<char>('0' + cycle % 10);
     cycle /= 10;
   } while (cycle != 0);
-  std::size_t size = 0;
-  while (n > 0) buffer[size++] = digits[--n];
-  buffer[size++] = ' ';
-  buffer[size++] = kHexDigits[port >> 4];
-  buffer[size++] = kHexDigits[port & 15];
-  buffer[size++] = ' ';
-  buffer[size++] = kHexDigits[value >> 4];
-  buffer[size++] = kHexDigits[value & 15];
+  return start;
+}
+
+// " PP VV" after the cycle.
+char* put_port_and_value(char* at, std::uint8_t port, std::uint8_t value) {
+  at[0] = ' ';
+  at[1] = kHexDigits[port >> 4];
+  at[2] = kHexDigits[port & 15];
+  at[3] = ' ';
+  at[4] = kHexDigits[value >> 4];
+  at[5] = kHexDigits[value & 15];
+  return at + 6;
+}
+
+}  // namespace
+
+std::string_view format_event(EventText& buffer, std::uint64_t cycle, std::uint8_t port,
+                              std::uint8_t value) {
+  char digits[20];
+  const std::size_t start = cycle_digits(cycle, digits);
+  char* at = buffer.data();
+  for (std::size_t i = start; i < sizeof digits; ++i) *at++ = digits[i];
+  const auto size = static_cast<std::size_t>(put_port_and_value(at, port, value) - buffer.data());
   return std::string_view(buffer.data(), size);
+}
+
+void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port,
+                      std::uint8_t value) {
+  char digits[20];
+  const std::size_t start = cycle_digits(cycle, digits);
+  const std::string_view line_end = out.line_end();
+  const std::size_t size = sizeof digits - start + 6 + line_end.size();
+  char* at = out.room(size);
+  if (at == nullptr) {  // only a writer with no buffer to speak of
+    EventText text;
+    out.write_line(format_event(text, cycle, port, value));
+    return;
+  }
+  for (std::size_t i = start; i < sizeof digits; ++i) *at++ = digits[i];
+  at = put_port_and_value(at, port, value);
+  for (char c : line_end) *at++ = c;
 }
 
 }  // namespace vorel2::sim

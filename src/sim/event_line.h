@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_file.h"
+
 namespace vorel2::sim {
 
 /// The fields of a line, its comment removed. At most `kMaxFields` are kept;
@@ -27,5 +29,9 @@ bool parse_hex2(std::string_view text, std::uint8_t& value);
 using EventText = std::array<char, 32>;
 std::string_view format_event(EventText& buffer, std::uint64_t cycle, std::uint8_t port,
                               std::uint8_t value);
+/// The same line and its line end, made in place in `out`'s buffer: an
+/// output event of a run costs no copy and no call into the C library.
+void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port,
+                      std::uint8_t value);
 
 }  // namespace vorel2::sim

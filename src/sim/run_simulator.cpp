@@ -41,7 +41,7 @@ class EventSink final : public OutputPort {
   EventSink(TextWriter& out, StimulusPlayer& player, ExpectChecker* expect)
       : out_(out), player_(player), expect_(expect) {}
   bool output(std::uint64_t cycle, std::uint8_t port, std::uint8_t value) override {
-    out_.write_line(format_event(text_, cycle, port, value));
+    write_event_line(out_, cycle, port, value);
     const bool answered = player_.answer_output(cycle, port, value);
     // The first difference stops the run for a moment, to learn its writer.
     const bool differs = expect_ != nullptr && expect_->event(cycle, port, value);
@@ -52,7 +52,6 @@ class EventSink final : public OutputPort {
   TextWriter& out_;
   StimulusPlayer& player_;
   ExpectChecker* expect_;
-  EventText text_;
 };
 
 // The trace and the dump, when both watch one run.
