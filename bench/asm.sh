@@ -33,11 +33,12 @@ median_time() {  # median_time DIR COMMAND...
   python3 - "$runs" "$@" <<'PY'
 import subprocess, sys, time
 runs, folder, command = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-subprocess.run(command, cwd=folder, stdout=subprocess.DEVNULL, check=True)  # warm-up
+quiet = dict(cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+subprocess.run(command, **quiet)  # warm-up
 times = []
 for _ in range(runs):
     start = time.perf_counter()
-    subprocess.run(command, cwd=folder, stdout=subprocess.DEVNULL, check=True)
+    subprocess.run(command, **quiet)
     times.append(time.perf_counter() - start)
 times.sort()
 print(times[len(times) // 2])
@@ -46,7 +47,7 @@ PY
 peak_mib() {  # peak_mib DIR COMMAND...
   local d=$1
   shift
-  (cd "$d" && /usr/bin/time -f %M -o peak.txt "$@" >/dev/null)
+  (cd "$d" && /usr/bin/time -f %M -o peak.txt "$@" >/dev/null 2>&1)
   awk '{ printf "%.1f", $1 / 1024 }' "$d/peak.txt"
 }
 
@@ -57,6 +58,7 @@ asm_manifest() {
   echo "read prog.dvl"
   for f in ROM_form.coe ROM_form.vhd ROM_form.v; do echo "read $f"; done
   for ext in fmt log coe vhd v m hex dec; do echo "write out/prog.$ext $(stat -c %s "$d/out/prog.$ext")"; done
+  echo "console $(stat -c %s "$d/asm-console.out")"
 }
 # shellcheck source=vorel2_manifest.sh
 source "$root/bench/vorel2_manifest.sh"
@@ -67,7 +69,9 @@ measure() {  # measure NAME GENERATOR-ARGS...
   shift
   mkdir -p "$d/out" && cp "$work"/templates/* "$d/"
   "$root/bench/gen.sh" "$@" >"$d/prog.dvl"
-  (cd "$d" && "$asm" -q -o out -T . prog.dvl) || { echo "bench: vorel2-asm failed on $name" >&2; exit 1; }
+  # Its warnings are console output like vorel2's, and the floor writes as many bytes.
+  (cd "$d" && "$asm" -q -o out -T . prog.dvl >asm-console.out 2>&1) ||
+    { echo "bench: vorel2-asm failed on $name" >&2; exit 1; }
   (cd "$d" && "$vorel2" prog >console.out)
   asm_manifest "$d" >"$d/asm.manifest"
   vorel2_manifest "$d" >"$d/vorel2.manifest"
