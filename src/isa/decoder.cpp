@@ -1,5 +1,8 @@
 #include "isa/decoder.h"
 
+#include <array>
+#include <cstddef>
+
 #include "base/text.h"
 
 namespace vorel2 {
@@ -13,8 +16,8 @@ constexpr std::uint32_t kFlagField = kFlagMask << kFlagShift;
 
 // One way of writing an instruction: the fixed bits and the operand fields.
 struct Variant {
-  std::uint32_t fixed;
-  std::uint32_t fields;
+  std::uint32_t fixed = 0;
+  std::uint32_t fields = 0;
   bool register_operand = false;
   bool conditional = false;
   bool enable = false;
@@ -26,7 +29,7 @@ struct Variants {
   int count;
 };
 
-Variants variants_of(const Instruction& in) {
+constexpr Variants variants_of(const Instruction& in) {
   const std::uint32_t op = in.opcode;
   switch (in.form) {
     case OperandForm::kRegisterAndOperand:
@@ -44,13 +47,75 @@ Variants variants_of(const Instruction& in) {
   return {{}, 0};
 }
 
+// Every variant of every instruction, with the instruction it writes.
+struct TableVariant {
+  const Instruction* instruction = nullptr;
+  Variant variant;
+};
+constexpr std::size_t kVariantCount = [] {
+  std::size_t n = 0;
+  for (const Instruction& in : kInstructions) n += static_cast<std::size_t>(variants_of(in).count);
+  return n;
+}();
+constexpr std::array<TableVariant, kVariantCount> kVariants = [] {
+  std::array<TableVariant, kVariantCount> all{};
+  std::size_t n = 0;
+  for (const Instruction& in : kInstructions) {
+    Variants vs = variants_of(in);
+    for (int i = 0; i < vs.count; ++i) all[n++] = {&in, vs.v[i]};
+  }
+  return all;
+}();
+
+// Every word is decoded by one lookup: the bits b17..b12 and b3..b0 of a
+// code leave at most one variant that can match it, so a table over those
+// ten bits names that variant, and one comparison of the other bits accepts
+// or refuses the word.
+constexpr std::uint32_t kKeyHigh = 0x3F000;
+constexpr std::uint32_t kKeyLow = 0x0000F;
+constexpr std::size_t kKeys = 1024;
+constexpr std::uint8_t kNoVariant = 0xFF;
+
+constexpr std::size_t key_of(std::uint32_t word) {
+  return ((word & kKeyHigh) >> 8) | (word & kKeyLow);
+}
+constexpr std::uint32_t key_bits(std::size_t key) {
+  return static_cast<std::uint32_t>(((key << 8) & kKeyHigh) | (key & kKeyLow));
+}
+// Some word with these key bits can match the variant.
+constexpr bool may_match(const Variant& v, std::size_t key) {
+  return ((key_bits(key) ^ v.fixed) & (kKeyHigh | kKeyLow) & ~v.fields) == 0;
+}
+
+struct KeyTable {
+  std::array<std::uint8_t, kKeys> variant{};
+  bool unambiguous = true;  // no key may match two variants
+};
+constexpr KeyTable kKeyTable = [] {
+  KeyTable table;
+  table.variant.fill(kNoVariant);
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    for (std::size_t i = 0; i < kVariantCount; ++i) {
+      if (!may_match(kVariants[i].variant, key)) continue;
+      if (table.variant[key] != kNoVariant) table.unambiguous = false;
+      table.variant[key] = static_cast<std::uint8_t>(i);
+    }
+  }
+  return table;
+}();
+static_assert(kVariantCount < kNoVariant && kKeyTable.unambiguous,
+              "each key of the decoding table must leave at most one variant");
+
 DecodedWord fields_of(const Instruction& in, const Variant& variant, std::uint32_t word) {
   DecodedWord d;
   d.instruction = &in;
   d.register_operand = variant.register_operand;
   d.conditional = variant.conditional;
   d.enable = variant.enable;
-  if (variant.fields & kXField) d.x = static_cast<std::uint8_t>((word >> kXShift) & kRegisterMask);
+  // The flag and address fields of JUMP, CALL and RETURN overlap X's bits:
+  // only a form whose fields hold all of X names a register there.
+  if ((variant.fields & kXField) == kXField)
+    d.x = static_cast<std::uint8_t>((word >> kXShift) & kRegisterMask);
   if (variant.register_operand) {
     d.y = static_cast<std::uint8_t>((word >> kYShift) & kRegisterMask);
   } else if (in.form == OperandForm::kRegisterAndOperand ||
@@ -89,13 +154,11 @@ bool enables_interrupts(const DecodedWord& decoded) {
 
 std::optional<DecodedWord> decode_word(std::uint32_t word) {
   if (word > kWordMask) return std::nullopt;
-  for (const Instruction& in : kInstructions) {
-    Variants vs = variants_of(in);
-    for (int i = 0; i < vs.count; ++i) {
-      if ((word & ~vs.v[i].fields) == vs.v[i].fixed) return fields_of(in, vs.v[i], word);
-    }
-  }
-  return std::nullopt;
+  std::uint8_t index = kKeyTable.variant[key_of(word)];
+  if (index == kNoVariant) return std::nullopt;
+  const TableVariant& entry = kVariants[index];
+  if ((word & ~entry.variant.fields) != entry.variant.fixed) return std::nullopt;
+  return fields_of(*entry.instruction, entry.variant, word);
 }
 
 std::uint32_t encode_word(const DecodedWord& d) {

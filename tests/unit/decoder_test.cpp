@@ -8,6 +8,8 @@
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace vorel2 {
 namespace {
@@ -33,6 +35,89 @@ TEST(Decoder, EveryDecodedCodeEncodesBackToItself) {
   EXPECT_EQ(32, per_instruction["RL"]);
   EXPECT_EQ(2, per_instruction["RETURNI"]);
   EXPECT_EQ(1, per_instruction["DISABLE"]);
+}
+
+// Every way of writing every instruction, built field by field: for each
+// form its plain and its register, flag-test or ENABLE variant, over every
+// value of its operand fields.
+std::vector<DecodedWord> every_instruction_written() {
+  std::vector<DecodedWord> all;
+  for (const Instruction& in : kInstructions) {
+    DecodedWord d;
+    d.instruction = &in;
+    switch (in.form) {
+      case OperandForm::kRegisterAndOperand:
+      case OperandForm::kRegisterAndPort:
+        for (int x = 0; x < 32; ++x) {
+          for (int k = 0; k < 256; ++k) {
+            d.x = static_cast<std::uint8_t>(x), d.k = static_cast<std::uint8_t>(k);
+            all.push_back(d);
+          }
+        }
+        d.k = 0, d.register_operand = true;
+        for (int x = 0; x < 32; ++x) {
+          for (int y = 0; y < 32; ++y) {
+            d.x = static_cast<std::uint8_t>(x), d.y = static_cast<std::uint8_t>(y);
+            all.push_back(d);
+          }
+        }
+        break;
+      case OperandForm::kAddress:
+      case OperandForm::kOptionalFlag: {
+        const int addresses = in.form == OperandForm::kAddress ? 1024 : 1;
+        for (int a = 0; a < addresses; ++a) {
+          d.address = static_cast<std::uint16_t>(a), d.conditional = false, d.flag = 0;
+          all.push_back(d);
+          d.conditional = true;
+          for (int f = 0; f < 4; ++f) {
+            d.flag = static_cast<std::uint8_t>(f);
+            all.push_back(d);
+          }
+        }
+        break;
+      }
+      case OperandForm::kRegister:
+        for (int x = 0; x < 32; ++x) {
+          d.x = static_cast<std::uint8_t>(x);
+          all.push_back(d);
+        }
+        break;
+      case OperandForm::kEnableOrDisable:
+        all.push_back(d);
+        d.enable = true;
+        all.push_back(d);
+        break;
+      case OperandForm::kInterrupt: all.push_back(d); break;
+    }
+  }
+  return all;
+}
+
+auto fields(const DecodedWord& d) {
+  return std::make_tuple(d.instruction, d.register_operand, d.conditional, d.flag, d.x, d.y, d.k,
+                         d.address, d.enable);
+}
+
+// The decoder looks a word up rather than trying every instruction in turn:
+// over all 2^18 words it must give exactly the instructions written above,
+// every field as written, and nothing for every other word.
+TEST(Decoder, DecodesEveryWordToTheInstructionThatEncodesIt) {
+  std::map<std::uint32_t, DecodedWord> written;
+  for (const DecodedWord& d : every_instruction_written()) {
+    ASSERT_TRUE(written.emplace(encode_word(d), d).second)
+        << "two instructions share the code " << std::hex << encode_word(d);
+  }
+  for (std::uint32_t word = 0; word <= 0x3FFFF; ++word) {
+    std::optional<DecodedWord> decoded = decode_word(word);
+    auto expected = written.find(word);
+    if (expected == written.end()) {
+      ASSERT_FALSE(decoded) << std::hex << word << " decodes to " << disassemble(*decoded);
+      continue;
+    }
+    ASSERT_TRUE(decoded) << std::hex << word << " is " << disassemble(expected->second);
+    ASSERT_EQ(fields(expected->second), fields(*decoded))
+        << std::hex << word << ": " << disassemble(*decoded);
+  }
 }
 
 TEST(Decoder, DisassemblesTheEncodersExamples) {
