@@ -80,7 +80,7 @@ class DiagnosticsObserver : public RunObserver {
   void statement_resolved(const CheckedStatement& statement) override { survey_.take(statement); }
   void checks_passed() override {
     summary_ = survey_.finish();
-    for (Diagnostic warning : summary_.warnings) {
+    for (Diagnostic& warning : summary_.warnings) {
       if (options_.warning_errors.contains(warning.warning)) {
         warning.severity = Severity::error;
         warning.warning_as_error = true;

@@ -1,5 +1,7 @@
 #include "asm/diagnostic_printer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace vorel2 {
@@ -16,51 +18,92 @@ void DiagnosticPrinter::print(const Diagnostic& diagnostic) {
   }
 }
 
-std::string DiagnosticPrinter::location(const Diagnostic& diagnostic) const {
-  if (diagnostic.line <= 0) return file_ + ":";
-  return file_ + ":" + std::to_string(diagnostic.line) + ":" +
-         std::to_string(diagnostic.column > 0 ? diagnostic.column : 1) + ":";
+namespace {
+
+void append_number(std::string& out, int value) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+}  // namespace
+
+void DiagnosticPrinter::set_location(const Diagnostic& diagnostic) {
+  location_.assign(file_).push_back(':');
+  if (diagnostic.line <= 0) return;
+  append_number(location_, diagnostic.line);
+  location_.push_back(':');
+  append_number(location_, diagnostic.column > 0 ? diagnostic.column : 1);
+  location_.push_back(':');
+}
+
+void DiagnosticPrinter::add_line(std::string_view text) {
+  text_.append(text).append(out_.line_end());
 }
 
 void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
-  const std::string where = location(diagnostic);
-  const char* kind = diagnostic.severity == Severity::error ? " error: " : " warning: ";
-  out_.write_line(where + kind + diagnostic_headline(diagnostic));
-  for (const std::string& note : diagnostic.notes) out_.write_line(where + " note: " + note);
-  if (diagnostic.line <= 0 || !fetch_line_) return;
-  std::optional<std::string> source_line = fetch_line_(diagnostic.line);
-  if (!source_line) return;
-  out_.write_line(*source_line);
-  out_.write_line(caret_line(*source_line, diagnostic.column, diagnostic.width));
+  set_location(diagnostic);
+  text_.assign(location_);
+  text_.append(diagnostic.severity == Severity::error ? " error: " : " warning: ");
+  append_headline(text_, diagnostic);
+  text_.append(out_.line_end());
+  for (const std::string& note : diagnostic.notes) {
+    text_.append(location_).append(" note: ");
+    add_line(note);
+  }
+  if (diagnostic.line > 0 && fetch_line_) {
+    if (std::optional<std::string_view> source_line = fetch_line_(diagnostic.line)) {
+      add_line(*source_line);
+      append_caret_line(text_, *source_line, diagnostic.column, diagnostic.width);
+      text_.append(out_.line_end());
+    }
+  }
+  out_.write_text(text_);
 }
 
 void DiagnosticPrinter::print_github(const Diagnostic& diagnostic) {
-  std::string text = diagnostic_headline(diagnostic);
-  for (const std::string& note : diagnostic.notes) text += "; " + note;
-  std::string command = diagnostic.severity == Severity::error ? "::error" : "::warning";
-  command += " file=" + github_escape_property(file_);
+  std::string text;
+  append_headline(text, diagnostic);
+  for (const std::string& note : diagnostic.notes) text.append("; ").append(note);
+  text_.assign(diagnostic.severity == Severity::error ? "::error" : "::warning");
+  text_.append(" file=").append(github_escape_property(file_));
   if (diagnostic.line > 0) {
-    command += ",line=" + std::to_string(diagnostic.line) +
-               ",col=" + std::to_string(diagnostic.column > 0 ? diagnostic.column : 1);
+    text_.append(",line=");
+    append_number(text_, diagnostic.line);
+    text_.append(",col=");
+    append_number(text_, diagnostic.column > 0 ? diagnostic.column : 1);
   }
-  out_.write_line(command + "::" + github_escape_data(text));
+  text_.append("::");
+  add_line(github_escape_data(text));
+  out_.write_text(text_);
+}
+
+void append_headline(std::string& out, const Diagnostic& diagnostic) {
+  out.append(diagnostic.text);
+  if (diagnostic.warning_as_error) {
+    out.append(" [-Werror=").append(warning_name(diagnostic.warning)).push_back(']');
+  } else if (diagnostic.severity == Severity::warning) {
+    out.append(" [-W").append(warning_name(diagnostic.warning)).push_back(']');
+  }
 }
 
 std::string diagnostic_headline(const Diagnostic& diagnostic) {
-  std::string option(warning_name(diagnostic.warning));
-  if (diagnostic.warning_as_error) return diagnostic.text + " [-Werror=" + option + "]";
-  if (diagnostic.severity != Severity::warning) return diagnostic.text;
-  return diagnostic.text + " [-W" + option + "]";
+  std::string headline;
+  append_headline(headline, diagnostic);
+  return headline;
 }
 
-std::string caret_line(const std::string& source_line, int column, int width) {
-  std::string marker;
+void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
   std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
-  for (std::size_t i = 0; i < before; ++i) {
-    marker += i < source_line.size() && source_line[i] == '\t' ? '\t' : ' ';
-  }
-  marker += '^';
-  if (width > 1) marker.append(static_cast<std::size_t>(width - 1), '~');
+  std::size_t within = std::min(before, source_line.size());
+  for (std::size_t i = 0; i < within; ++i) out.push_back(source_line[i] == '\t' ? '\t' : ' ');
+  out.append(before - within, ' ');
+  out.push_back('^');
+  if (width > 1) out.append(static_cast<std::size_t>(width - 1), '~');
+}
+
+std::string caret_line(std::string_view source_line, int column, int width) {
+  std::string marker;
+  append_caret_line(marker, source_line, column, width);
   return marker;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "asm/assembly.h"
 #include "asm/command_line.h"
@@ -14,8 +15,8 @@
 namespace vorel2 {
 
 /// Gives the text of a physical line of the source (from 1), or nothing when
-/// the source has no such line.
-using SourceLineFetcher = std::function<std::optional<std::string>(int line)>;
+/// the source has no such line; the text need only last until the next call.
+using SourceLineFetcher = std::function<std::optional<std::string_view>(int line)>;
 
 class DiagnosticPrinter {
  public:
@@ -28,13 +29,25 @@ class DiagnosticPrinter {
  private:
   void print_gcc(const Diagnostic& diagnostic);
   void print_github(const Diagnostic& diagnostic);
-  std::string location(const Diagnostic& diagnostic) const;
+  void set_location(const Diagnostic& diagnostic);
+  void add_line(std::string_view text);
 
   DiagnosticsFormat format_;
   std::string file_;
   SourceLineFetcher fetch_line_;
   TextWriter& out_;
+  // The "FILE:LINE:COLUMN:" of the diagnostic being printed, and its whole
+  // text, built here and written at once; kept from one diagnostic to the
+  // next, so that printing many costs no allocation each.
+  std::string location_;
+  std::string text_;
 };
+
+/// Appends the text of diagnostic_headline to `out`.
+void append_headline(std::string& out, const Diagnostic& diagnostic);
+
+/// Appends caret_line(source_line, column, width) to `out`.
+void append_caret_line(std::string& out, std::string_view source_line, int column, int width);
 
 /// The text of a diagnostic with its warning option, as both formats show
 /// it: "label 'x' is never used [-Wunused-label]".
@@ -43,7 +56,7 @@ std::string diagnostic_headline(const Diagnostic& diagnostic);
 /// The line under a source line that marks `column` with "^" and the rest
 /// of a word of `width` characters with "~"; the TABs before the column are
 /// kept, so the caret stands under the word however wide a TAB is shown.
-std::string caret_line(const std::string& source_line, int column, int width);
+std::string caret_line(std::string_view source_line, int column, int width);
 
 /// GitHub workflow-command escaping of a message and of a property value.
 std::string github_escape_data(const std::string& text);

@@ -84,6 +84,7 @@ class SourceRun {
 
     AssembleResult result = assemble(options);
     if (result.succeeded && command_line_.verbosity != Verbosity::quiet) {
+      err_.flush();  // the warnings before the summary
       out_.write_line(summary_line(source_, result));
     }
     return result.succeeded;
@@ -103,11 +104,14 @@ class SourceRun {
     options.stack_depth = command_line_.stack_depth;
     options.console = command_line_.verbosity == Verbosity::verbose ? &out_ : nullptr;
     // The console text of -v comes first, so a diagnostic follows the pass
-    // that found it also on a terminal that shows both streams.
-    options.diagnostics = [this](const Diagnostic& diagnostic) {
+    // that found it also on a terminal that shows both streams. Without -v
+    // nothing reaches standard output before the summary line, so the
+    // diagnostics gather in their buffer and go out in few writes.
+    const bool interleaved = options.console != nullptr;
+    options.diagnostics = [this, interleaved](const Diagnostic& diagnostic) {
       out_.flush();
       printer_.print(diagnostic);
-      err_.flush();
+      if (interleaved) err_.flush();
     };
     return options;
   }

@@ -2,7 +2,7 @@
 
 namespace vorel2 {
 
-std::optional<std::string> SourceLineLookup::line(int number) {
+std::optional<std::string_view> SourceLineLookup::line(int number) {
   if (number < 1) return std::nullopt;
   const auto wanted = static_cast<std::size_t>(number);
   try {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/physical_lines.h"
@@ -19,8 +20,8 @@ class SourceLineLookup {
   /// The bytes of physical line `number` (from 1) without its line end; CR
   /// LF, a lone CR and a lone LF each end one line, and a Ctrl-Z ends the
   /// file as the assembler reads it. Nothing for a line the file does not
-  /// have or a file that cannot be read.
-  std::optional<std::string> line(int number);
+  /// have or a file that cannot be read. The text lasts until the next call.
+  std::optional<std::string_view> line(int number);
 
  private:
   std::string path_;

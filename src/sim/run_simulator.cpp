@@ -244,7 +244,7 @@ class Simulation {
     if (line > 0) {
       std::string text = info_.source_path + ":" + std::to_string(line);
       if (!source_text_) source_text_.emplace(info_.source_path);
-      if (std::optional<std::string> source = source_text_->line(line)) {
+      if (std::optional<std::string_view> source = source_text_->line(line)) {
         text += ": ";
         text += trim_blanks(*source);
       }

@@ -16,7 +16,7 @@ class PrinterTest : public ::testing::Test {
     TextWriter out = TextWriter::capture(&text);
     DiagnosticPrinter printer(
         format, file,
-        [this](int line) -> std::optional<std::string> {
+        [this](int line) -> std::optional<std::string_view> {
           auto it = lines_.find(line);
           if (it == lines_.end()) return std::nullopt;
           return it->second;
