@@ -1,5 +1,6 @@
 // Whole invocations of vorel2-asm in-process, for what happens before any
-// source is assembled: help, version and usage errors.
+// source is assembled: help, version and usage errors; and the order of the
+// two streams where they end in one file.
 #include "asm/run_vorel2_asm.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,51 @@ TEST(RunVorel2Asm, MissingTemplatesListThePlacesSearched) {
   EXPECT_EQ(given.err,
             source + ": error: cannot find the templates this run needs: ROM_form.coe\n" + source +
                 ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+  fs::remove_all(folder);
+}
+
+// Standard output and standard error into one text, each in the order its
+// writer hands its buffer on, as when both go to one terminal or file.
+Outcome run_merged(std::vector<std::string> args) {
+  Outcome outcome;
+  TextWriter out = TextWriter::capture(&outcome.out);
+  TextWriter err = TextWriter::capture(&outcome.out);
+  outcome.status = run_vorel2_asm(args, {}, out, err);
+  out.flush();
+  err.flush();
+  return outcome;
+}
+
+// The diagnostics wait in their buffer: a source's warnings must still come
+// before its summary line and before the next source's, and with -v right
+// after the pass that found them and before the lines of the passes after.
+TEST(RunVorel2Asm, WarningsKeepTheirPlaceAmongTheLinesOfStandardOutput) {
+  namespace fs = std::filesystem;
+  fs::path folder = scratch_file("src");
+  fs::create_directories(folder);
+  const std::string a = (folder / "a.dvl").string(), b = (folder / "b.dvl").string();
+  std::ofstream(a) << "start: LOAD s00, 01\nloop: JUMP start\n";
+  std::ofstream(b) << "JUMP 000\nCONSTANT k, 01\n";
+  const std::string out_dir = (folder / "out").string();
+  Outcome both = run_merged({"--formats=hex", "-o", out_dir, a, b});
+  EXPECT_EQ(both.status, 0);
+  EXPECT_EQ(both.out, a + ":2:1: warning: label 'loop' is not used by any JUMP or CALL " +
+                          "[-Wunused-label]\nloop: JUMP start\n^~~~\n" + a +
+                          ": 2 of 1024 words, last address 001\n" + b +
+                          ":2:10: warning: constant 'k' is not used by any operand "
+                          "[-Wunused-constant]\nCONSTANT k, 01\n         ^\n" +
+                          b + ": 1 of 1024 words, last address 000\n");
+
+  // A warning made an error fails the run, which has no summary line; the
+  // passes still write their closing lines after it.
+  Outcome verbose = run_merged({"-v", "-Werror", "--formats=hex", "-o", out_dir, a});
+  EXPECT_EQ(verbose.status, 1);
+  const std::size_t pass5 = verbose.out.find("PASS 5 - ");
+  const std::size_t error = verbose.out.find(a + ":2:1: error: ");
+  const std::size_t closing = verbose.out.find("VOREL2 complete.");
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_LT(pass5, error);
+  EXPECT_LT(error, closing);
   fs::remove_all(folder);
 }
 
