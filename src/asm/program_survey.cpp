@@ -4,7 +4,8 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <set>
+#include <tuple>
+#include <unordered_set>
 
 #include "asm/flow_warnings.h"
 #include "base/conversions.h"
@@ -29,8 +30,7 @@ bool takes_a_constant(const Instruction& instruction) {
 
 // After it the next address is never reached: a JUMP or RETURN without a
 // flag test, and RETURNI.
-bool is_unconditional_transfer(const CheckedStatement& s) {
-  const Instruction* instruction = find_instruction(s.instruction);
+bool is_unconditional_transfer(const CheckedStatement& s, const Instruction* instruction) {
   if (instruction == nullptr) return false;
   switch (control_flow(*instruction)) {
     case ControlFlow::kJump: return s.operand2.empty();
@@ -40,12 +40,20 @@ bool is_unconditional_transfer(const CheckedStatement& s) {
   }
 }
 
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
 int register_of(std::string_view value) {
   std::string_view v = value;
   if (v.size() == 5 && v.front() == '(' && v.back() == ')') v = v.substr(1, 3);
   if (v.size() != 3 || v[0] != 's') return -1;
-  return std::stoi(std::string(v.substr(1)), nullptr, 16);
+  const int high = hex_digit(v[1]), low = hex_digit(v[2]);
+  return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 }  // namespace
@@ -57,14 +65,14 @@ class ProgramAnalysis::Analysis {
 
   void take(const CheckedStatement& s) {
     const SourcePlace& place = s.place;
-    if (is_instruction(s.instruction)) place_word(s);
-    check_reachable(s, place);
+    std::string_view m = s.instruction;
+    const Instruction* instruction = find_instruction(m);
+    if (is_instruction(m)) place_word(s);
+    check_reachable(s, instruction, place);
     // The label of address 000 is the reset entry, which the core itself
     // jumps to.
     if (!s.label.empty() && s.address != "000")
       labels_.push_back({std::string(s.label), place.line, place.columns.label});
-    std::string_view m = s.instruction;
-    const Instruction* instruction = find_instruction(m);
     if (instruction != nullptr && instruction->form == OperandForm::kAddress) {
       std::string_view target = s.operand2.empty() ? s.operand1 : s.operand2;
       std::string_view value = s.operand2.empty() ? s.op1_value : s.op2_value;
@@ -99,10 +107,7 @@ class ProgramAnalysis::Analysis {
       }
     }
     for (Diagnostic& d : flow_warnings(program_, enabled_, stack_depth_)) add(std::move(d));
-    std::vector<Diagnostic>& found = survey_.warnings;
-    std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
-      return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    put_in_place_order(survey_.warnings);
     return std::move(survey_);
   }
 
@@ -134,13 +139,34 @@ class ProgramAnalysis::Analysis {
     program_.places[a] = {true, s.place.line, s.place.columns.instruction};
   }
 
+  // By line and column, those of one place in the order they were found:
+  // the places are sorted, and the diagnostics moved once each.
+  static void put_in_place_order(std::vector<Diagnostic>& found) {
+    struct Key {
+      int line, column;
+      std::size_t index;
+    };
+    std::vector<Key> order;
+    order.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+      order.push_back({found[i].line, found[i].column, i});
+    std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
+      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
+    });
+    std::vector<Diagnostic> sorted;
+    sorted.reserve(found.size());
+    for (const Key& key : order) sorted.push_back(std::move(found[key.index]));
+    found = std::move(sorted);
+  }
+
   void add(Diagnostic d) {
     if (enabled_.contains(d.warning)) survey_.warnings.push_back(std::move(d));
   }
 
   // An instruction right after an unconditional jump or return, with no
   // label and no ADDRESS between, cannot be reached.
-  void check_reachable(const CheckedStatement& s, const SourcePlace& place) {
+  void check_reachable(const CheckedStatement& s, const Instruction* instruction,
+                       const SourcePlace& place) {
     if (!s.label.empty() || s.instruction == "ADDRESS") after_transfer_.reset();
     if (!is_instruction(s.instruction)) return;
     if (after_transfer_) {
@@ -149,7 +175,7 @@ class ProgramAnalysis::Analysis {
                          {"it follows the unconditional " + after_transfer_->first + " on line " +
                           std::to_string(after_transfer_->second) + ", with no label between"}));
     }
-    if (is_unconditional_transfer(s)) {
+    if (is_unconditional_transfer(s, instruction)) {
       after_transfer_.emplace(std::string(s.instruction), place.line);
     } else {
       after_transfer_.reset();
@@ -187,7 +213,7 @@ class ProgramAnalysis::Analysis {
   ProgramSurvey survey_;
   PlacedProgram program_;
   std::vector<Definition> labels_, constants_;
-  std::set<std::string> used_labels_, used_constants_;
+  std::unordered_set<std::string> used_labels_, used_constants_;
   std::array<std::optional<Definition>, kRegisters> names_;
   std::optional<std::pair<std::string, int>> after_transfer_;
 };
