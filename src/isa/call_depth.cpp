@@ -1,6 +1,7 @@
 #include "isa/call_depth.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "isa/decoder.h"
@@ -10,25 +11,30 @@ namespace {
 
 constexpr std::size_t kWords = ProgramMemory::kWords;
 
+// Where control goes on within the routine from one word: at most a jump's
+// target and the next word, in that order.
 struct Flow {
-  std::vector<std::size_t> next;    // where control goes on within the routine
+  std::array<std::size_t, 2> next{};
+  std::size_t next_count = 0;
   std::optional<std::size_t> call;  // the routine a CALL enters
+
+  void go_on_to(std::size_t address) { next[next_count++] = address; }
 };
 
 Flow flow_of(std::size_t address, std::uint32_t word) {
   Flow flow;
   std::optional<DecodedWord> d = decode_word(word);
-  if (d && control_flow(*d->instruction) == ControlFlow::kJump) flow.next.push_back(d->address);
+  if (d && control_flow(*d->instruction) == ControlFlow::kJump) flow.go_on_to(d->address);
   if (d && control_flow(*d->instruction) == ControlFlow::kCall) flow.call = d->address;
   bool falls_through = !d || runs_on(*d);
-  if (falls_through && address + 1 < kWords) flow.next.push_back(address + 1);
+  if (falls_through && address + 1 < kWords) flow.go_on_to(address + 1);
   return flow;
 }
 
 class CallGraph {
  public:
   explicit CallGraph(const ProgramMemory& memory) {
-    for (std::size_t a = 0; a < kWords; ++a) flows_.push_back(flow_of(a, memory.word(a)));
+    for (std::size_t a = 0; a < kWords; ++a) flows_[a] = flow_of(a, memory.word(a));
   }
 
   /// The depth of calls below `entry`; sets recursive_ on a cycle.
@@ -86,7 +92,8 @@ class CallGraph {
         listed[*flow.call] = true;
         found.push_back({a, *flow.call});
       }
-      for (std::size_t next : flow.next) {
+      for (std::size_t i = 0; i < flow.next_count; ++i) {
+        const std::size_t next = flow.next[i];
         if (!seen[next]) {
           seen[next] = true;
           work.push_back(next);
@@ -96,7 +103,7 @@ class CallGraph {
     return found;
   }
 
-  std::vector<Flow> flows_;
+  std::vector<Flow> flows_ = std::vector<Flow>(kWords);
   std::vector<State> state_ = std::vector<State>(kWords, kNew);
   std::vector<std::size_t> depth_ = std::vector<std::size_t>(kWords, 0);
   std::vector<CallStep> deepest_call_ = std::vector<CallStep>(kWords);
