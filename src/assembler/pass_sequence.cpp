@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "assembler/fatal_error_report.h"
 #include "base/conversions.h"
@@ -108,7 +110,10 @@ class MemoryPasses {
     }
     // Pass 3 can share the first sweep, its reports held back, since what
     // it reports matters only when pass 2 reports nothing.
+    keeping_ = kept_whole_ = true;
     sweep(1, 3, 3);
+    keeping_ = false;
+    if (errors_[2] || errors_[3]) forget_kept();
     if ((errors_[2] || errors_[3]) && plan_.check_past_faulty_statements) {
       // Pass 3's reports, then pass 4 with every label known.
       sweep(3, 3);
@@ -174,6 +179,11 @@ class MemoryPasses {
     last_ = last;
     muted_ = muted;
     ended_.fill(false);
+    next_kept_ = 0;
+    if (kept_whole_ && first_live == 4 && last == 5) {
+      sweep_kept_statements();
+      return;
+    }
     InputFile source = first_source_ != nullptr ? std::move(*first_source_) : open_source(plan_);
     first_source_ = nullptr;
     const PassFilePaths& files = plan_.pass_files;
@@ -188,9 +198,20 @@ class MemoryPasses {
     // Before stage 6, with nothing echoed and no pass file, a comment
     // changes nothing.
     if (quiet_ && last < 6) statements.pass_over_comments();
+    // In stage 6 the comment lines go straight to the outputs, many at once.
+    const bool comments_apart = quiet_ && last == 6;
+    std::array<std::string_view, 256> comments;
     std::string_view line;
     int number = 0;
-    while (statements.next(line, number)) {
+    for (;;) {
+      if (comments_apart) {
+        const std::size_t n = statements.next_comments(comments.data(), comments.size());
+        if (n > 0) {
+          write_comment_lines(std::span(comments.data(), n));
+          continue;
+        }
+      }
+      if (!statements.next(line, number)) break;
       run_.place = SourcePlace{number, {}};
       run_.source_line = line;
       take_statement(line);
@@ -198,6 +219,17 @@ class MemoryPasses {
     source.close();
     if (!statements.any_line() && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
     end();
+  }
+
+  // Stage 6 for lines of a comment alone (free of NULs): only the outputs
+  // of stage 6 see them, at the address the counter shows.
+  void write_comment_lines(std::span<const std::string_view> comments) {
+    enter(6);
+    const std::string& address = counter_text(run_);
+    for (std::string_view comment : comments) {
+      if (fmt_) write_fmt_comment_line(run_, *fmt_, comment);
+      if (log_) log_comment(run_, *log_, address, comment);
+    }
   }
 
   void take_statement(std::string_view line) {
@@ -240,6 +272,7 @@ class MemoryPasses {
       take_comment(s, comment);
       return;
     }
+    if (last_ == 6 && take_kept_outputs()) return;
     if (!check(2, [&] { check_statement(run_, s, comment); })) return;
     if (faulty_ && plan_.check_past_faulty_statements) {
       set_names_aside(s);
@@ -260,6 +293,12 @@ class MemoryPasses {
     }
     if (faulty_ && plan_.check_past_faulty_statements) set_aside(s.label);
     if (files_[3]) write_record(*files_[3], checked_view(s, comment), PassLayout::kPass3);
+    if (keeping_) keep(s, comment);
+    resolve_and_list(s, comment);
+  }
+
+  // Stages 4 to 6 of a statement that pass 3 has placed.
+  void resolve_and_list(StatementRecord& s, std::string_view comment) {
     if (last_ == 3 || ended_[4]) return;
     if (plan_.check_past_faulty_statements && uses_names_set_aside(s)) {
       if (s.instruction == "NAMEREG") set_aside(s.operand2);
@@ -275,8 +314,65 @@ class MemoryPasses {
     enter(5);
     take_display_texts(run_, view, texts_, formatted_width_);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
+    if (kept_whole_) {
+      s.formatted = texts_.formatted;
+      s.logformat = texts_.logformat;
+    }
     if (last_ == 5) return;
     write_outputs(view);
+  }
+
+  // The statements of the source as pass 3 left them, kept by the first sweep
+  // of a run with nothing to echo and no pass file, while they fit in
+  // kKeptBytes: with every one kept, the sweep of passes 4 and 5 reads no
+  // source and makes no statement anew, and the last sweep takes each
+  // statement's fields as pass 5 left them in place of running passes 2 to 5
+  // again. Memory stays bounded; a larger program is swept as before.
+  struct KeptStatement {
+    SourcePlace place;
+    StatementRecord record;  // with its comment, and from pass 5 on its display texts
+    int address_counter;     // pass 3's counter after the statement
+  };
+  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+
+  void keep(const StatementRecord& s, std::string_view comment) {
+    if (!kept_whole_) return;
+    KeptStatement& k = kept_.emplace_back(KeptStatement{run_.place, s, run_.address_counter});
+    k.record.comment.assign(comment);
+    kept_bytes_ += sizeof(KeptStatement) + k.record.label.size() + k.record.instruction.size() +
+                   k.record.operand1.size() + k.record.operand2.size() + comment.size() +
+                   k.record.address.size();
+    if (kept_bytes_ > kKeptBytes) forget_kept();
+  }
+
+  void forget_kept() {
+    kept_whole_ = false;
+    kept_bytes_ = 0;
+    std::vector<KeptStatement>().swap(kept_);
+  }
+
+  // Passes 4 and 5 over the kept statements, in source order.
+  void sweep_kept_statements() {
+    for (int stage = 1; stage <= last_; ++stage) begin(stage);
+    for (KeptStatement& k : kept_) {
+      run_.place = k.place;
+      run_.source_line = {};
+      run_.address_counter = k.address_counter;
+      resolve_and_list(k.record, k.record.comment);
+    }
+    end();
+  }
+
+  // The last sweep: the next kept statement, which must be the one of this
+  // line, written as pass 5 left it. False where none is kept for the line.
+  bool take_kept_outputs() {
+    if (!kept_whole_ || next_kept_ == kept_.size()) return false;
+    KeptStatement& k = kept_[next_kept_];
+    if (k.place.line != run_.place.line) return false;
+    ++next_kept_;
+    run_.address_counter = k.address_counter;
+    write_outputs(checked_view(k.record, k.record.comment));
+    return true;
   }
 
   // Stage 6: the statement's lines of the reformatted source and the log.
@@ -411,6 +507,12 @@ class MemoryPasses {
   std::set<std::string> set_aside_;
   DisplayTexts texts_;
   int formatted_width_ = 0;
+  // The statements kept by the first sweep; see KeptStatement.
+  bool keeping_ = false;
+  bool kept_whole_ = false;
+  std::vector<KeptStatement> kept_;
+  std::size_t kept_bytes_ = 0;
+  std::size_t next_kept_ = 0;
 };
 
 }  // namespace

@@ -466,25 +466,46 @@ void InputFile::read_through_line_end(std::string& line, char& line_end, std::si
 }
 
 int InputFile::pass_over_comment_lines(bool& text) {
+  std::size_t taken = 0;
+  return over_comment_lines(end_, text, nullptr, 0, taken);
+}
+
+int InputFile::take_comment_lines(bool& text, std::string_view* comments, std::size_t max,
+                                  std::size_t& taken) {
+  taken = 0;
+  if (clean_end_ < pos_) find_unclean_byte(pos_);
+  return over_comment_lines(std::min(clean_end_, end_), text, comments, max, taken);
+}
+
+int InputFile::over_comment_lines(std::size_t limit, bool& text, std::string_view* comments,
+                                  std::size_t max, std::size_t& taken) {
   const char* data = buffer_.get();
   std::size_t pos = pos_;
   int line_ends = 0;
-  while (pos < end_) {
+  while (pos < limit) {
     std::size_t first = pos;
-    while (first < end_ && (data[first] == ' ' || data[first] == '\t')) ++first;
-    if (first == end_) break;
+    while (first < limit && (data[first] == ' ' || data[first] == '\t')) ++first;
+    if (first == limit) break;
     const char c = data[first];
     if (c != ';' && c != '\r' && c != '\n') break;
-    auto stop = static_cast<std::size_t>(find_line_stop(data + first, data + end_) - data);
-    if (stop == end_ || data[stop] == kCtrlZ) break;
+    auto stop = static_cast<std::size_t>(find_line_stop(data + first, data + limit) - data);
+    if (stop == limit || data[stop] == kCtrlZ) break;
+    const std::size_t line_end = stop;
     if (data[stop] == '\r') {
       // The byte after a CR tells whether a LF belongs to it.
       if (stop + 1 == end_ && !ended_) break;
       if (stop + 1 < end_ && data[stop + 1] == '\n') ++stop;
     }
-    if (stop > pos + 1 || (data[pos] != '\r' && data[pos] != '\n')) text = true;
+    if (line_end > pos) {
+      text = true;
+      if (comments != nullptr) {
+        comments[taken++] =
+            c == ';' ? std::string_view(data + first, line_end - first) : std::string_view();
+      }
+    }
     pos = stop + 1;
     ++line_ends;
+    if (comments != nullptr && taken == max) break;
   }
   pos_ = pos;
   return line_ends;

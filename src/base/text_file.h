@@ -258,6 +258,13 @@ class InputFile {
   /// buffered yet and before a Ctrl-Z. Returns how many line ends it passed;
   /// sets `text` when one of the lines held a character.
   int pass_over_comment_lines(bool& text);
+  /// The same over the lines before the first NUL or Ctrl-Z, for a caller
+  /// that writes such lines out: of each line that holds more than its line
+  /// end, `comments` gets the part from its ';' (empty for blanks alone), as
+  /// a view valid until the next read from this file. Stops after `max` of
+  /// them; `taken` tells how many.
+  int take_comment_lines(bool& text, std::string_view* comments, std::size_t max,
+                         std::size_t& taken);
   /// The same as a view into the buffer, valid until the next read from this
   /// file; a line that reaches beyond the buffered bytes is copied into
   /// `spill` and viewed there.
@@ -270,6 +277,9 @@ class InputFile {
   /// one byte before the end of the data, so that the byte after a CR is
   /// known.
   std::size_t clean_limit() const { return std::min(clean_end_, end_ - 1); }
+  /// pass_over_comment_lines and take_comment_lines: the lines before `limit`.
+  int over_comment_lines(std::size_t limit, bool& text, std::string_view* comments, std::size_t max,
+                         std::size_t& taken);
   /// The common case, inline: the line at `pos` ends in a CR before `limit`.
   /// Then it is the view `line`, and `pos` moves past the CR and a LF after
   /// it; otherwise nothing changes and the result is false.

@@ -90,8 +90,7 @@ std::string_view format_event(EventText& buffer, std::uint64_t cycle, std::uint8
   return std::string_view(buffer.data(), size);
 }
 
-void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port,
-                      std::uint8_t value) {
+void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port, std::uint8_t value) {
   char digits[20];
   const std::size_t start = cycle_digits(cycle, digits);
   const std::string_view line_end = out.line_end();

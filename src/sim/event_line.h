@@ -31,7 +31,6 @@ std::string_view format_event(EventText& buffer, std::uint64_t cycle, std::uint8
                               std::uint8_t value);
 /// The same line and its line end, made in place in `out`'s buffer: an
 /// output event of a run costs no copy and no call into the C library.
-void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port,
-                      std::uint8_t value);
+void write_event_line(TextWriter& out, std::uint64_t cycle, std::uint8_t port, std::uint8_t value);
 
 }  // namespace vorel2::sim

@@ -47,6 +47,16 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
   }
 }
 
+std::size_t SourceStatements::next_comments(std::string_view* comments, std::size_t max) {
+  if (skip_lf_) source_.skip_if_next('\n');
+  skip_lf_ = false;
+  std::size_t taken = 0;
+  const int passed = source_.take_comment_lines(any_, comments, max, taken);
+  physical_ += passed;
+  started_ = started_ || passed > 0;
+  return taken;
+}
+
 void begin_read_source(RunState& run) {
   run.pass = 1;
   if (run.replay) return;

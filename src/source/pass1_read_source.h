@@ -24,6 +24,12 @@ class SourceStatements {
   /// From now on next() passes over lines of blanks, TABs and a comment
   /// alone, for a caller that has nothing to do with them.
   void pass_over_comments() { pass_over_comments_ = true; }
+  /// For a caller that writes lines of a comment alone apart from the
+  /// others: the comments (from their ';', empty for blanks alone) of the
+  /// next such lines, up to `max`, as views valid until the next call.
+  /// Returns how many; 0 where the next line is another, or one that needs
+  /// care (a NUL, a Ctrl-Z, the end of what is read), which next() takes.
+  std::size_t next_comments(std::string_view* comments, std::size_t max);
   /// Whether any line so far held a character, one passed over included.
   bool any_line() const { return any_; }
 

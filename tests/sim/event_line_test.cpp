@@ -1,13 +1,14 @@
 // The event line as the run writes it straight into the output buffer, against
 // the same line made apart: every width of cycle, and lines that cross the
 // buffer's end.
+#include "sim/event_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "base/text_file.h"
-#include "sim/event_line.h"
 
 namespace vorel2::sim {
 namespace {

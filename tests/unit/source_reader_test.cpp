@@ -262,6 +262,47 @@ TEST_F(SourceLineTest, StatementsKeepTheirTextAndLineWhereverTheReadBufferEnds) 
   EXPECT_EQ(seen, statements_only);
   EXPECT_TRUE(without_comments.any_line());
 
+  // Lines of a comment alone taken apart, a few at a time, and the others
+  // by next(): every line in order, a comment line as its part from the ';',
+  // and none with a NUL taken apart (only next() takes such a line).
+  std::string with_nuls;
+  std::vector<std::string> in_order;
+  for (std::size_t i = 0; with_nuls.size() < 3 * InputFile::kBufferSize; ++i) {
+    std::string line =
+        i % 3 == 0 ? "  ; c" + std::to_string(i) : "LOAD s00, 0" + std::to_string(i % 10);
+    if (i % 11 == 5) line = "; n\0"s + std::to_string(i);
+    if (i % 13 == 7) line = " \t ";
+    const char* const ends[] = {"\r\n", "\r", "\n", "\r\n\r\n"};
+    with_nuls += line + ends[i % 4];
+    if (!comment_alone(line)) {
+      in_order.push_back(line);
+    } else {
+      in_order.push_back(line.substr(std::min(line.find(';'), line.size())));
+    }
+  }
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << with_nuls;
+  InputFile apart = InputFile::open_for_reading(name);
+  SourceStatements comments_apart(apart);
+  std::vector<std::string> taken;
+  std::size_t taken_apart = 0;
+  for (;;) {
+    std::string_view comments[3];
+    if (std::size_t n = comments_apart.next_comments(comments, 3); n > 0) {
+      for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(comments[i].find('\0'), std::string_view::npos) << comments[i];
+        taken.emplace_back(comments[i]);
+      }
+      taken_apart += n;
+      continue;
+    }
+    if (!comments_apart.next(line, number)) break;
+    taken.push_back(comment_alone(line)
+                        ? std::string(line.substr(std::min(line.find(';'), line.size())))
+                        : std::string(line));
+  }
+  EXPECT_EQ(taken, in_order);
+  EXPECT_GT(taken_apart, in_order.size() / 4);
+
   // A CR as the last byte of the first fill, and around it.
   for (std::size_t size :
        {InputFile::kBufferSize - 2, InputFile::kBufferSize - 1, InputFile::kBufferSize}) {
