@@ -93,6 +93,11 @@ class ProgramAnalysis::Analysis {
   }
 
   ProgramSurvey finish() {
+    std::vector<Diagnostic> flow = flow_warnings(program_, enabled_, stack_depth_);
+    // Room for all of them at once: a vector of a thousand warnings that
+    // doubled as it grew would touch fresh pages at every step.
+    survey_.warnings.reserve(survey_.warnings.size() + kRegisters + labels_.size() +
+                             constants_.size() + flow.size());
     for (int r = 0; r < kRegisters; ++r) end_name(r);
     for (const Definition& label : labels_) {
       if (!used_labels_.count(label.name)) {
@@ -106,7 +111,7 @@ class ProgramAnalysis::Analysis {
                            "constant '" + constant.name + "' is not used by any operand"));
       }
     }
-    for (Diagnostic& d : flow_warnings(program_, enabled_, stack_depth_)) add(std::move(d));
+    for (Diagnostic& d : flow) add(std::move(d));
     put_in_place_order(survey_.warnings);
     return std::move(survey_);
   }
@@ -140,7 +145,8 @@ class ProgramAnalysis::Analysis {
   }
 
   // By line and column, those of one place in the order they were found:
-  // the places are sorted, and the diagnostics moved once each.
+  // the places are sorted, and the diagnostics moved in place along the
+  // cycles of that order, with no second vector of them.
   static void put_in_place_order(std::vector<Diagnostic>& found) {
     struct Key {
       int line, column;
@@ -153,10 +159,21 @@ class ProgramAnalysis::Analysis {
     std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
       return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
     });
-    std::vector<Diagnostic> sorted;
-    sorted.reserve(found.size());
-    for (const Key& key : order) sorted.push_back(std::move(found[key.index]));
-    found = std::move(sorted);
+    // Place p takes the diagnostic at order[p].index; a place done is
+    // marked by pointing at itself.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+      if (order[start].index == start) continue;
+      Diagnostic first = std::move(found[start]);
+      std::size_t p = start;
+      while (order[p].index != start) {
+        const std::size_t from = order[p].index;
+        found[p] = std::move(found[from]);
+        order[p].index = p;
+        p = from;
+      }
+      found[p] = std::move(first);
+      order[p].index = p;
+    }
   }
 
   void add(Diagnostic d) {
