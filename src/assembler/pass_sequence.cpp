@@ -233,6 +233,7 @@ class MemoryPasses {
   }
 
   void take_statement(std::string_view line) {
+    if (last_ == 6 && take_kept_outputs()) return;
     if (quiet_ && last_ == 6 && comment_alone(line)) {
       // Nothing to echo and no file of passes 1 to 5: only the outputs of
       // stage 6 see the line at all, and a NUL in it only there.
@@ -272,7 +273,6 @@ class MemoryPasses {
       take_comment(s, comment);
       return;
     }
-    if (last_ == 6 && take_kept_outputs()) return;
     if (!check(2, [&] { check_statement(run_, s, comment); })) return;
     if (faulty_ && plan_.check_past_faulty_statements) {
       set_names_aside(s);
@@ -364,12 +364,14 @@ class MemoryPasses {
   }
 
   // The last sweep: the next kept statement, which must be the one of this
-  // line, written as pass 5 left it. False where none is kept for the line.
+  // line, written as pass 5 left it with no pass run again, the line not
+  // even cut. False where none is kept for the line.
   bool take_kept_outputs() {
     if (!kept_whole_ || next_kept_ == kept_.size()) return false;
     KeptStatement& k = kept_[next_kept_];
     if (k.place.line != run_.place.line) return false;
     ++next_kept_;
+    run_.place.columns = k.place.columns;
     run_.address_counter = k.address_counter;
     write_outputs(checked_view(k.record, k.record.comment));
     return true;
