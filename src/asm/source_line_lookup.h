@@ -26,7 +26,7 @@ class SourceLineLookup {
  private:
   std::string path_;
   std::optional<PhysicalLines> file_;
-  std::string text_;
+  std::string_view text_;
 };
 
 }  // namespace vorel2

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/text_file.h"
@@ -33,26 +34,44 @@ enum class CtrlZ { ends_text, is_text };
 
 class PhysicalLines {
  public:
-  PhysicalLines(InputFile file, CtrlZ ctrl_z) : file_(std::move(file)) {
-    if (ctrl_z == CtrlZ::is_text) file_.keep_ctrl_z();
+  PhysicalLines(InputFile file, CtrlZ ctrl_z)
+      : file_(std::move(file)), ctrl_z_is_text_(ctrl_z == CtrlZ::is_text) {
+    if (ctrl_z_is_text_) file_.keep_ctrl_z();
   }
 
-  /// The next line without its line end; false at the end of the text.
-  bool next(std::string& line) {
+  /// The next line without its line end, as a view valid until the next
+  /// call; false at the end of the text. Where a Ctrl-Z ends the text the
+  /// line is viewed in the file's buffer, copied only when it reaches
+  /// beyond the bytes read so far.
+  bool next(std::string_view& line) {
     char line_end = 0;
     while (!file_.at_end()) {
-      file_.read_through_line_end(line, line_end);
+      if (ctrl_z_is_text_) {
+        file_.read_through_line_end(copy_, line_end);
+        line = copy_;
+      } else {
+        file_.read_view_through_line_end(line, line_end, copy_);
+      }
       if (!ends_.is_line(line, line_end)) continue;
       ++number_;
       return true;
     }
     return false;
   }
+  /// The same, copied into `line`.
+  bool next(std::string& line) {
+    std::string_view view;
+    if (!next(view)) return false;
+    line.assign(view);
+    return true;
+  }
   /// The number of the line last returned, from 1.
   std::size_t number() const { return number_; }
 
  private:
   InputFile file_;
+  bool ctrl_z_is_text_;
+  std::string copy_;  // a line read whole, or the part beyond the buffer
   LineEnds ends_;
   std::size_t number_ = 0;
 };

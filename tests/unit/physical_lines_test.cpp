@@ -63,5 +63,18 @@ TEST(PhysicalLines, CtrlZEndsTheTextOnlyWhereAsked) {
   EXPECT_EQ(lines_of("a\x1A\r\n\x1A", CtrlZ::is_text), (Lines{"a\x1A", "\x1A"}));
 }
 
+// Lines are handed out as views into the file's buffer: one that runs past
+// the bytes of one read, or whose CR LF falls on both sides of it, must come
+// whole and once, however a Ctrl-Z counts.
+TEST(PhysicalLines, LinesAcrossTheEndOfABufferComeWhole) {
+  const std::size_t size = InputFile::kBufferSize;
+  const std::string first(size - 1, 'a'), across(size + 10, 'b');
+  for (CtrlZ ctrl_z : {CtrlZ::ends_text, CtrlZ::is_text}) {
+    EXPECT_EQ(lines_of(first + "\r\nc\n" + across + "\nd", ctrl_z),
+              (Lines{first, "c", across, "d"}));
+    EXPECT_EQ(lines_of("x\n" + across + "\r\n\r\ne", ctrl_z), (Lines{"x", across, "", "e"}));
+  }
+}
+
 }  // namespace
 }  // namespace vorel2
