@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 #include <set>
 #include <span>
@@ -330,14 +331,17 @@ class MemoryPasses {
   // again. Memory stays bounded; a larger program is swept as before.
   struct KeptStatement {
     SourcePlace place;
-    StatementRecord record;  // with its comment, and from pass 5 on its display texts
-    int address_counter;     // pass 3's counter after the statement
+    StatementRecord record;   // with its comment, and from pass 5 on its display texts
+    int address_counter = 0;  // pass 3's counter after the statement
   };
   static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
 
   void keep(const StatementRecord& s, std::string_view comment) {
     if (!kept_whole_) return;
-    KeptStatement& k = kept_.emplace_back(KeptStatement{run_.place, s, run_.address_counter});
+    KeptStatement& k = kept_.emplace_back();
+    k.place = run_.place;
+    k.address_counter = run_.address_counter;
+    k.record = s;
     k.record.comment.assign(comment);
     kept_bytes_ += sizeof(KeptStatement) + k.record.label.size() + k.record.instruction.size() +
                    k.record.operand1.size() + k.record.operand2.size() + comment.size() +
@@ -348,7 +352,7 @@ class MemoryPasses {
   void forget_kept() {
     kept_whole_ = false;
     kept_bytes_ = 0;
-    std::vector<KeptStatement>().swap(kept_);
+    std::deque<KeptStatement>().swap(kept_);
   }
 
   // Passes 4 and 5 over the kept statements, in source order.
@@ -512,7 +516,8 @@ class MemoryPasses {
   // The statements kept by the first sweep; see KeptStatement.
   bool keeping_ = false;
   bool kept_whole_ = false;
-  std::vector<KeptStatement> kept_;
+  // A deque: a statement once kept never moves.
+  std::deque<KeptStatement> kept_;
   std::size_t kept_bytes_ = 0;
   std::size_t next_kept_ = 0;
 };
