@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <optional>
 #include <set>
 #include <span>
@@ -110,11 +109,11 @@ class MemoryPasses {
       return true;
     }
     // Pass 3 can share the first sweep, its reports held back, since what
-    // it reports matters only when pass 2 reports nothing.
-    keeping_ = kept_whole_ = true;
+    // it reports matters only when pass 2 reports nothing. It finds where
+    // the statements are, for the sweeps before stage 6.
+    indexing_ = indexed_ = true;
     sweep(1, 3, 3);
-    keeping_ = false;
-    if (errors_[2] || errors_[3]) forget_kept();
+    indexing_ = false;
     if ((errors_[2] || errors_[3]) && plan_.check_past_faulty_statements) {
       // Pass 3's reports, then pass 4 with every label known.
       sweep(3, 3);
@@ -180,11 +179,6 @@ class MemoryPasses {
     last_ = last;
     muted_ = muted;
     ended_.fill(false);
-    next_kept_ = 0;
-    if (kept_whole_ && first_live == 4 && last == 5) {
-      sweep_kept_statements();
-      return;
-    }
     InputFile source = first_source_ != nullptr ? std::move(*first_source_) : open_source(plan_);
     first_source_ = nullptr;
     const PassFilePaths& files = plan_.pass_files;
@@ -199,6 +193,11 @@ class MemoryPasses {
     // Before stage 6, with nothing echoed and no pass file, a comment
     // changes nothing.
     if (quiet_ && last < 6) statements.pass_over_comments();
+    if (quiet_ && last < 6 && indexed_ && !indexing_ && sweep_statement_lines(statements)) {
+      source.close();
+      end();
+      return;
+    }
     // In stage 6 the comment lines go straight to the outputs, many at once.
     const bool comments_apart = quiet_ && last == 6;
     std::array<std::string_view, 256> comments;
@@ -213,6 +212,7 @@ class MemoryPasses {
         }
       }
       if (!statements.next(line, number)) break;
+      if (indexing_) index_statement_line(statements.line_offset(), number);
       run_.place = SourcePlace{number, {}};
       run_.source_line = line;
       take_statement(line);
@@ -220,6 +220,45 @@ class MemoryPasses {
     source.close();
     if (!statements.any_line() && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
     end();
+  }
+
+  // Where the first sweep found each statement, so that a later sweep
+  // before stage 6 reads those lines alone, making their records anew,
+  // and passes over the comments between them unread. At most
+  // kIndexedLines are noted (16 bytes each); a source with more statements
+  // is read whole by every sweep.
+  struct StatementLine {
+    std::uint64_t offset;
+    int line;
+  };
+  static constexpr std::size_t kIndexedLines = std::size_t{1} << 18;
+
+  void index_statement_line(std::uint64_t offset, int line) {
+    if (!indexed_) return;
+    if (statement_lines_.size() == kIndexedLines) {
+      indexed_ = false;
+      std::vector<StatementLine>().swap(statement_lines_);
+      return;
+    }
+    statement_lines_.push_back({offset, line});
+  }
+
+  // The statements at the places the first sweep noted; false, with nothing
+  // taken, for a source that cannot be read from another place.
+  bool sweep_statement_lines(SourceStatements& statements) {
+    std::string_view line;
+    int number = 0;
+    for (const StatementLine& at : statement_lines_) {
+      if (!statements.resume_at(at.offset, at.line)) {
+        if (&at == &statement_lines_.front()) return false;
+        throw FatalError{.code = FatalCode::kDeviceIoError};
+      }
+      if (!statements.next(line, number)) break;
+      run_.place = SourcePlace{number, {}};
+      run_.source_line = line;
+      take_statement(line);
+    }
+    return true;
   }
 
   // Stage 6 for lines of a comment alone (free of NULs): only the outputs
@@ -234,7 +273,6 @@ class MemoryPasses {
   }
 
   void take_statement(std::string_view line) {
-    if (last_ == 6 && take_kept_outputs()) return;
     if (quiet_ && last_ == 6 && comment_alone(line)) {
       // Nothing to echo and no file of passes 1 to 5: only the outputs of
       // stage 6 see the line at all, and a NUL in it only there.
@@ -294,12 +332,6 @@ class MemoryPasses {
     }
     if (faulty_ && plan_.check_past_faulty_statements) set_aside(s.label);
     if (files_[3]) write_record(*files_[3], checked_view(s, comment), PassLayout::kPass3);
-    if (keeping_) keep(s, comment);
-    resolve_and_list(s, comment);
-  }
-
-  // Stages 4 to 6 of a statement that pass 3 has placed.
-  void resolve_and_list(StatementRecord& s, std::string_view comment) {
     if (last_ == 3 || ended_[4]) return;
     if (plan_.check_past_faulty_statements && uses_names_set_aside(s)) {
       if (s.instruction == "NAMEREG") set_aside(s.operand2);
@@ -315,70 +347,8 @@ class MemoryPasses {
     enter(5);
     take_display_texts(run_, view, texts_, formatted_width_);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
-    if (kept_whole_) {
-      s.formatted = texts_.formatted;
-      s.logformat = texts_.logformat;
-    }
     if (last_ == 5) return;
     write_outputs(view);
-  }
-
-  // The statements of the source as pass 3 left them, kept by the first sweep
-  // of a run with nothing to echo and no pass file, while they fit in
-  // kKeptBytes: with every one kept, the sweep of passes 4 and 5 reads no
-  // source and makes no statement anew, and the last sweep takes each
-  // statement's fields as pass 5 left them in place of running passes 2 to 5
-  // again. Memory stays bounded; a larger program is swept as before.
-  struct KeptStatement {
-    SourcePlace place;
-    StatementRecord record;   // with its comment, and from pass 5 on its display texts
-    int address_counter = 0;  // pass 3's counter after the statement
-  };
-  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
-
-  void keep(const StatementRecord& s, std::string_view comment) {
-    if (!kept_whole_) return;
-    KeptStatement& k = kept_.emplace_back();
-    k.place = run_.place;
-    k.address_counter = run_.address_counter;
-    k.record = s;
-    k.record.comment.assign(comment);
-    kept_bytes_ += sizeof(KeptStatement) + k.record.label.size() + k.record.instruction.size() +
-                   k.record.operand1.size() + k.record.operand2.size() + comment.size() +
-                   k.record.address.size();
-    if (kept_bytes_ > kKeptBytes) forget_kept();
-  }
-
-  void forget_kept() {
-    kept_whole_ = false;
-    kept_bytes_ = 0;
-    std::deque<KeptStatement>().swap(kept_);
-  }
-
-  // Passes 4 and 5 over the kept statements, in source order.
-  void sweep_kept_statements() {
-    for (int stage = 1; stage <= last_; ++stage) begin(stage);
-    for (KeptStatement& k : kept_) {
-      run_.place = k.place;
-      run_.source_line = {};
-      run_.address_counter = k.address_counter;
-      resolve_and_list(k.record, k.record.comment);
-    }
-    end();
-  }
-
-  // The last sweep: the next kept statement, which must be the one of this
-  // line, written as pass 5 left it with no pass run again, the line not
-  // even cut. False where none is kept for the line.
-  bool take_kept_outputs() {
-    if (!kept_whole_ || next_kept_ == kept_.size()) return false;
-    KeptStatement& k = kept_[next_kept_];
-    if (k.place.line != run_.place.line) return false;
-    ++next_kept_;
-    run_.place.columns = k.place.columns;
-    run_.address_counter = k.address_counter;
-    write_outputs(checked_view(k.record, k.record.comment));
-    return true;
   }
 
   // Stage 6: the statement's lines of the reformatted source and the log.
@@ -513,13 +483,10 @@ class MemoryPasses {
   std::set<std::string> set_aside_;
   DisplayTexts texts_;
   int formatted_width_ = 0;
-  // The statements kept by the first sweep; see KeptStatement.
-  bool keeping_ = false;
-  bool kept_whole_ = false;
-  // A deque: a statement once kept never moves.
-  std::deque<KeptStatement> kept_;
-  std::size_t kept_bytes_ = 0;
-  std::size_t next_kept_ = 0;
+  // The statements' places; see StatementLine.
+  bool indexing_ = false;
+  bool indexed_ = false;
+  std::vector<StatementLine> statement_lines_;
 };
 
 }  // namespace

@@ -264,6 +264,7 @@ InputFile::InputFile(InputFile&& other) noexcept
     : file_(other.file_),
       buffer_(std::move(other.buffer_)),
       capacity_(other.capacity_),
+      base_(other.base_),
       pos_(other.pos_),
       end_(other.end_),
       clean_end_(other.clean_end_),
@@ -290,6 +291,7 @@ bool InputFile::read_more() {
   std::size_t kept = end_ - pos_;
   if (pos_ > 0) {
     if (kept > 0) std::memmove(buffer_.get(), buffer_.get() + pos_, kept);
+    base_ += pos_;
     clean_end_ = clean_end_ >= pos_ ? clean_end_ - pos_ : 0;
     pos_ = 0;
     end_ = kept;
@@ -526,6 +528,21 @@ void InputFile::read_view_through_line_end(std::string_view& line, char& line_en
   pos_ += line.size();
   line_end = 0;
   if (buffer_[pos_] != kCtrlZ) line_end = buffer_[pos_++];
+}
+
+bool InputFile::seek(std::uint64_t offset) {
+  if (offset >= base_ && offset - base_ <= end_) {
+    const auto to = static_cast<std::size_t>(offset - base_);
+    // Back over bytes already passed, the clean range must be found anew.
+    if (to < pos_) find_unclean_byte(to);
+    pos_ = to;
+    return true;
+  }
+  if (!file_.is_open() || !os::seek(file_, offset)) return false;
+  base_ = offset;
+  pos_ = end_ = clean_end_ = 0;
+  ended_ = false;
+  return true;
 }
 
 void InputFile::close() {

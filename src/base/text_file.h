@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -269,6 +270,11 @@ class InputFile {
   /// file; a line that reaches beyond the buffered bytes is copied into
   /// `spill` and viewed there.
   void read_view_through_line_end(std::string_view& line, char& line_end, std::string& spill);
+  /// Where the next byte comes from, counted from the start of the file.
+  std::uint64_t offset() const { return base_ + pos_; }
+  /// Reads on from `offset`, a place that offset() gave; false, reading on
+  /// from where it was, for a file that cannot be read from another place.
+  bool seek(std::uint64_t offset);
   void close();
 
  private:
@@ -323,6 +329,7 @@ class InputFile {
   os::FileHandle file_;
   std::unique_ptr<char[]> buffer_;  // not zeroed: read() fills it
   std::size_t capacity_ = 0;
+  std::uint64_t base_ = 0;  // the offset in the file of buffer_[0]
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   /// No NUL and no Ctrl-Z lies in [pos_, clean_end_) while clean_end_ >=

@@ -41,6 +41,9 @@ FileHandle open_for_writing(const std::string& name);
 
 /// Reads at most `capacity` bytes into `into`; 0 only at the end of the file.
 std::size_t read(FileHandle file, char* into, std::size_t capacity);
+/// Moves the reading place of a file to `offset` bytes from its start;
+/// false for a file that has no such place (a pipe, a terminal).
+bool seek(FileHandle file, std::uint64_t offset);
 /// Writes all of `bytes`.
 void write(FileHandle file, std::string_view bytes);
 /// Ends the use of the file; a failure (data that never reached the disk)

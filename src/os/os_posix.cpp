@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "os/os.h"
@@ -224,6 +225,11 @@ std::size_t read(FileHandle file, char* into, std::size_t capacity) {
     if (errno != EINTR) fail(errno, false);
     check_interrupt();
   }
+}
+
+bool seek(FileHandle file, std::uint64_t offset) {
+  if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  return ::lseek(descriptor(file), static_cast<off_t>(offset), SEEK_SET) != static_cast<off_t>(-1);
 }
 
 void write(FileHandle file, std::string_view bytes) {

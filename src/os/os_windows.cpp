@@ -465,6 +465,15 @@ std::size_t read(FileHandle file, char* into, std::size_t capacity) {
   fail(err, false);
 }
 
+bool seek(FileHandle file, std::uint64_t offset) {
+  HANDLE h = handle(file);
+  // A pipe or a console would take the call and mean nothing by it.
+  if (GetFileType(h) != FILE_TYPE_DISK) return false;
+  LARGE_INTEGER to;
+  to.QuadPart = static_cast<LONGLONG>(offset);
+  return SetFilePointerEx(h, to, nullptr, FILE_BEGIN) != 0;
+}
+
 void write(FileHandle file, std::string_view bytes) {
   check_interrupt();
   HANDLE h = handle(file);

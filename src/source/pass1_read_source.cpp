@@ -31,6 +31,7 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
     started_ = true;
     char line_end;
     std::string_view text;
+    line_offset_ = source_.offset();
     source_.read_view_through_line_end(text, line_end, text_);
     // The LF of a CR LF pair would be an empty line of its own, which gives
     // no statement. It is passed over before the next line: reading it now
@@ -45,6 +46,15 @@ bool SourceStatements::next(std::string_view& line, int& physical_line) {
     physical_line = number;
     return true;
   }
+}
+
+bool SourceStatements::resume_at(std::uint64_t offset, int physical_line) {
+  if (!source_.seek(offset)) return false;
+  skip_lf_ = false;
+  started_ = true;
+  any_ = true;
+  physical_ = physical_line;
+  return true;
 }
 
 std::size_t SourceStatements::next_comments(std::string_view* comments, std::size_t max) {

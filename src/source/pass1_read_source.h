@@ -1,6 +1,7 @@
 // Pass 1: the source's lines, one statement each, cut into their fields.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ class SourceStatements {
   /// Returns how many; 0 where the next line is another, or one that needs
   /// care (a NUL, a Ctrl-Z, the end of what is read), which next() takes.
   std::size_t next_comments(std::string_view* comments, std::size_t max);
+  /// The offset in the source of the line next() returned last.
+  std::uint64_t line_offset() const { return line_offset_; }
+  /// Reads on from a line next() returned before, at `offset` (its
+  /// line_offset()) as physical line `physical_line`; false for a source
+  /// that cannot be read from another place.
+  bool resume_at(std::uint64_t offset, int physical_line);
   /// Whether any line so far held a character, one passed over included.
   bool any_line() const { return any_; }
 
@@ -41,6 +48,7 @@ class SourceStatements {
   bool pass_over_comments_ = false;
   bool any_ = false;
   int physical_ = 1;
+  std::uint64_t line_offset_ = 0;
 };
 
 /// True for a line of blanks, TABs and a comment alone (or nothing else).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -314,6 +315,62 @@ TEST_F(SourceLineTest, StatementsKeepTheirTextAndLineWhereverTheReadBufferEnds) 
     while (two.next(line, number)) texts.emplace_back(line);
     EXPECT_EQ(texts, (std::vector<std::string>{first, "b"})) << size;
   }
+}
+
+TEST_F(SourceLineTest, ReadingResumesAtTheLineOfAnOffsetInAnyOrder) {
+  // Lines across several fills of the buffer, some with a NUL, in every
+  // line end; then each line again from its offset, forwards and back, near
+  // and far, with the comment lines taken apart where they are clean and
+  // buffered.
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < 3 * InputFile::kBufferSize; ++i) {
+    std::string line =
+        i % 4 == 0 ? "; c" + std::to_string(i) : "LOAD s00, 0" + std::to_string(i % 10);
+    if (i % 9 == 4) line = "; n\0"s + std::to_string(i);
+    const char* const ends[] = {"\r\n", "\r", "\n", "\r\n\r\n"};
+    bytes += line + ends[i % 4];
+  }
+  std::string name = (dir_.path() / "resume.dvl").string();
+  std::ofstream(name, std::ios::binary) << bytes;
+  struct Seen {
+    std::uint64_t offset;
+    int number;
+    std::string text;
+  };
+  std::vector<Seen> seen;
+  {
+    InputFile file = InputFile::open_for_reading(name);
+    SourceStatements statements(file);
+    std::string_view line;
+    int number = 0;
+    while (statements.next(line, number))
+      seen.push_back({statements.line_offset(), number, std::string(line)});
+  }
+  ASSERT_GT(seen.size(), 1000u);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < seen.size(); i += 7) order.push_back(i);
+  for (std::size_t i = seen.size(); i-- > 0;) order.push_back(i);
+  for (std::size_t i = 0; i + 1 < seen.size(); i += 5) order.push_back(i + 1), order.push_back(i);
+  InputFile file = InputFile::open_for_reading(name);
+  SourceStatements statements(file);
+  std::size_t taken_apart = 0;
+  for (std::size_t i : order) {
+    const Seen& want = seen[i];
+    ASSERT_TRUE(statements.resume_at(want.offset, want.number));
+    std::string_view comment;
+    if (statements.next_comments(&comment, 1) == 1) {
+      EXPECT_EQ(std::string(comment), want.text) << i;
+      EXPECT_EQ(comment.find('\0'), std::string_view::npos) << i;
+      ++taken_apart;
+      continue;
+    }
+    std::string_view line;
+    int number = 0;
+    ASSERT_TRUE(statements.next(line, number)) << i;
+    EXPECT_EQ(number, want.number) << i;
+    EXPECT_EQ(std::string(line), want.text) << i;
+  }
+  EXPECT_GT(taken_apart, order.size() / 8);
 }
 
 TEST_F(SourceLineTest, NothingLeftIsInputPastEndOfFile) {

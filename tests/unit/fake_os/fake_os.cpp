@@ -77,6 +77,10 @@ std::size_t read(FileHandle file, char* into, std::size_t capacity) {
   return n;
 }
 
+bool seek(FileHandle file, std::uint64_t offset) {
+  return std::fseek(stream(file), static_cast<long>(offset), SEEK_SET) == 0;
+}
+
 void write(FileHandle file, std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream(file)) != bytes.size()) {
     throw FatalError{FatalCode::kDeviceIoError};
