@@ -10,7 +10,8 @@ void SourceLines::take(const std::string& path, const ProgramMap& map) {
   for (const AddressEntry& entry : map.addresses) {
     const auto address = static_cast<std::size_t>(entry.address);
     if (address >= Program::kWords) continue;
-    if (std::optional<std::string_view> text = source.line(entry.line)) set(address, trim_blanks(*text));
+    if (std::optional<std::string_view> text = source.line(entry.line))
+      set(address, trim_blanks(*text));
   }
 }
 
