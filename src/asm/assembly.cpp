@@ -7,6 +7,7 @@
 #include "asm/precise_messages.h"
 #include "asm/program_map.h"
 #include "asm/program_survey.h"
+#include "assembler/pass_sequence.h"
 #include "assembler/source_assembly.h"
 #include "os/paths.h"
 #include "tools/format_writers.h"
@@ -181,7 +182,7 @@ class Assembly {
     return in_folder(options_.work_dir, name);
   }
   std::string template_file(const std::string& name) const {
-    return options_.template_dir.empty() ? name : options_.template_dir + "/" + name;
+    return template_path(options_.template_dir, name);
   }
 
   void report_fatal(const FatalReport& fatal) const {

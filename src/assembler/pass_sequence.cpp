@@ -498,7 +498,7 @@ bool run_passes(RunState& run, const RunPlan& plan) {
   bool passed = plan.read_pass_files ? run_passes_through_files(run, plan, source)
                                      : MemoryPasses(run, plan, source).run();
   if (!passed) return false;
-  write_memory_definitions(run);
+  write_memory_definitions(run, plan);
   return true;
 }
 
@@ -519,18 +519,24 @@ void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
   }
 }
 
-void write_memory_definitions(RunState& run) {
+std::string template_path(const std::string& folder, std::string_view name) {
+  return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
+}
+
+void write_memory_definitions(RunState& run, const RunPlan& plan) {
   const OutputNames& names = run.names;
   if (!names.coe_name.empty()) {
     run.file_stage = FileStage::kCoefficientTemplate;
-    write_coefficient_file(run);
+    write_coefficient_file(run, template_path(plan.template_dir, "ROM_form.coe"));
   }
   if (!names.vhd_name.empty()) {
     run.file_stage = FileStage::kVhdlTemplate;
-    write_vhdl_definition(run);
+    write_vhdl_definition(run, template_path(plan.template_dir, "ROM_form.vhd"));
   }
   run.file_stage = FileStage::kVerilogTemplate;
-  if (!names.v_name.empty()) write_verilog_definition(run);
+  if (!names.v_name.empty()) {
+    write_verilog_definition(run, template_path(plan.template_dir, "ROM_form.v"));
+  }
   if (!names.m_name.empty()) write_matlab_file(run);
   if (!names.hex_name.empty() || !names.dec_name.empty()) write_memory_dumps(run);
 }

@@ -31,6 +31,8 @@ struct RunPlan {
   /// The source's text, such as an editor's unsaved buffer; nullptr to read
   /// `source_path`. Must outlive the run.
   const std::string* source_text = nullptr;
+  /// The folder of the templates; empty for the working directory.
+  std::string template_dir;
   /// Receives the reformatted source in place of a .fmt file (an editor's
   /// formatting); nullptr for none.
   std::string* formatted_text = nullptr;
@@ -79,9 +81,13 @@ bool run_passes(RunState& run, const RunPlan& plan);
 void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
                                     const std::vector<std::string>& inputs);
 
+/// The path of the template `name` in `folder` (empty for the working
+/// directory), as runs open it and their reports name it.
+std::string template_path(const std::string& folder, std::string_view name);
+
 /// Passes 7 to 11: the memory definitions made from ProgramMemory, each pass
-/// in the file stage of the template it reads; an output whose name is empty
-/// is skipped.
-void write_memory_definitions(RunState& run);
+/// in the file stage of the template it reads (from plan.template_dir); an
+/// output whose name is empty is skipped.
+void write_memory_definitions(RunState& run, const RunPlan& plan);
 
 }  // namespace vorel2

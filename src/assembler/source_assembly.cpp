@@ -43,6 +43,7 @@ class ErrorList : public RunObserver {
 RunPlan plan_for(const AssemblyRequest& request) {
   RunPlan plan;
   plan.source_path = request.source_path;
+  plan.template_dir = request.template_dir;
   plan.source_text = request.source_text;
   plan.formatted_text = request.formatted_text;
   plan.old_files = request.old_files;
@@ -53,7 +54,7 @@ RunPlan plan_for(const AssemblyRequest& request) {
                                    n.v_name.empty() ? "" : "ROM_form.v"};
   for (const std::string& name : templates) {
     if (name.empty()) continue;
-    plan.inputs.push_back(request.template_dir.empty() ? name : request.template_dir + "/" + name);
+    plan.inputs.push_back(template_path(request.template_dir, name));
   }
   if (request.pass_files) {
     plan.pass_files = *request.pass_files;
@@ -98,7 +99,6 @@ AssemblyResult assemble_source(const AssemblyRequest& request) {
       request.source_name.empty() ? file_name_of(request.source_path) : request.source_name;
   run.output_base = request.name;
   run.names = request.outputs;
-  run.template_dir = request.template_dir;
   run.open_output = request.open_output;
   ErrorList errors(request, result.errors);
   run.observer = &errors;

@@ -42,9 +42,6 @@ struct RunState {
   int label_width = 0;
   int logformat_width = 0;
 
-  /// The folder of the templates; empty for the working directory.
-  std::string template_dir;
-
   // Where the passes are: set by the pass sequence, read by the passes.
   /// The pass running (1 to 11).
   int pass = 0;
@@ -83,14 +80,6 @@ struct RunState {
   /// An output of passes 5 to 11, opened by open_output.
   TextWriter output_file(const std::string& name) const {
     return open_output ? open_output(name) : TextWriter::open_for_writing(name);
-  }
-
-  /// The path of a template.
-  std::string template_file(std::string_view name) const { return in_folder(template_dir, name); }
-
- private:
-  static std::string in_folder(const std::string& folder, std::string_view name) {
-    return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
   }
 };
 

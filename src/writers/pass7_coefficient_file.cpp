@@ -35,10 +35,10 @@ void write_coefficient_text(const ProgramMemory& memory, std::string_view name,
   write_rows(memory, out);
 }
 
-void write_coefficient_file(const RunState& run) {
+void write_coefficient_file(const RunState& run, const std::string& template_path) {
   write_pass_heading(run.console,
                      "PASS 7 - Writing coefficient file '" + run.names.coe_name + "'.");
-  InputFile header = InputFile::open_for_reading(run.template_file("ROM_form.coe"));
+  InputFile header = InputFile::open_for_reading(template_path);
   TextWriter coe = run.output_file(run.names.coe_name);
   write_coefficient_text(run.memory, run.output_base, header, coe);
   header.close();

@@ -11,7 +11,6 @@ namespace {
 
 struct TemplatePass {
   const char* heading;
-  const char* template_name;
   const std::string& output_name;
 };
 
@@ -48,16 +47,17 @@ struct TemplateSite {
 
 [[noreturn]] void refuse_tag(const TemplateSite& site, const std::string& what) {
   const std::string name(site.template_name);
-  throw FatalError{.code = FatalCode::kIndexOutOfRange,
-                   .report = "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
-                       name + "'.\n" +
-                       "        After {begin template} braces may only form {name} and block\n"
-                       "        tags, whose last two characters are upper-case hexadecimal\n"
-                       "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n",
-                   .file = name,
-                   .template_name = name,
-                   .template_line = site.line_number,
-                   .template_fault = what};
+  throw FatalError{
+      .code = FatalCode::kIndexOutOfRange,
+      .report = "ERROR - " + what + " in line " + std::to_string(site.line_number) + " of '" +
+                name + "'.\n" +
+                "        After {begin template} braces may only form {name} and block\n"
+                "        tags, whose last two characters are upper-case hexadecimal\n"
+                "        digits: 00 to 3F for data tags and 00 to 07 for parity tags.\n",
+      .file = name,
+      .template_name = name,
+      .template_line = site.line_number,
+      .template_fault = what};
 }
 
 // Replaces the first "{name}", then the first tag of the line.
@@ -74,9 +74,9 @@ void fill_line(const ProgramMemory& memory, std::string_view name, const Templat
   line.replace(open, close - open + 1, block_init_string(memory, tag_text));
 }
 
-void copy_template(const RunState& run, const TemplatePass& pass) {
+void copy_template(const RunState& run, const TemplatePass& pass,
+                   const std::string& template_path) {
   write_pass_heading(run.console, pass.heading + pass.output_name + "'.");
-  const std::string template_path = run.template_file(pass.template_name);
   InputFile source = InputFile::open_for_reading(template_path);
   TextWriter output = run.output_file(pass.output_name);
   fill_hdl_template(run.memory, run.output_base, source, template_path, output);
@@ -104,14 +104,14 @@ void fill_hdl_template(const ProgramMemory& memory, std::string_view name, Input
   } while (!hdl_template.at_end());
 }
 
-void write_vhdl_definition(const RunState& run) {
-  copy_template(
-      run, {"PASS 8 - Writing VHDL memory definition file '", "ROM_form.vhd", run.names.vhd_name});
+void write_vhdl_definition(const RunState& run, const std::string& template_path) {
+  copy_template(run, {"PASS 8 - Writing VHDL memory definition file '", run.names.vhd_name},
+                template_path);
 }
 
-void write_verilog_definition(const RunState& run) {
-  copy_template(
-      run, {"PASS 9 - Writing Verilog memory definition file '", "ROM_form.v", run.names.v_name});
+void write_verilog_definition(const RunState& run, const std::string& template_path) {
+  copy_template(run, {"PASS 9 - Writing Verilog memory definition file '", run.names.v_name},
+                template_path);
 }
 
 }  // namespace vorel2

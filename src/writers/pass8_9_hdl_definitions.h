@@ -7,9 +7,9 @@
 namespace vorel2 {
 
 /// Pass 8: fills "ROM_form.vhd" into the VHDL memory definition.
-void write_vhdl_definition(const RunState& run);
+void write_vhdl_definition(const RunState& run, const std::string& template_path);
 /// Pass 9: fills "ROM_form.v" into the Verilog memory definition.
-void write_verilog_definition(const RunState& run);
+void write_verilog_definition(const RunState& run, const std::string& template_path);
 
 /// The lines of `hdl_template` after its "{begin template}" line, each with
 /// its first "{name}" replaced by `name` and its first tag by the tag's init

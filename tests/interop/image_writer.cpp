@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   try {
-    vorel2::write_memory_definitions(run);
+    vorel2::write_memory_definitions(run, vorel2::RunPlan{});
   } catch (const vorel2::FatalError& error) {
     status = vorel2::on_fatal_error(run, error);
     if (status == 0) status = 1;
