@@ -266,10 +266,8 @@ class MemoryPasses {
   void write_comment_lines(std::span<const std::string_view> comments) {
     enter(6);
     const std::string& address = counter_text(run_);
-    for (std::string_view comment : comments) {
-      if (fmt_) write_fmt_comment_line(run_, *fmt_, comment);
-      if (log_) log_comment(run_, *log_, address, comment);
-    }
+    if (fmt_) write_fmt_comment_lines(run_, *fmt_, comments);
+    if (log_) log_comments(run_, *log_, address, comments);
   }
 
   void take_statement(std::string_view line) {

@@ -240,6 +240,22 @@ const char* find_line_stop(const char* begin, const char* limit) {
   const char* stop = find_first_of(begin, limit, '\r', '\n');
   return find_byte(begin, stop, kCtrlZ);
 }
+
+// The first CR or LF in [begin, limit), or limit: where a line stops in bytes
+// known to hold no Ctrl-Z, with one test fewer than find_line_stop.
+const char* find_cr_or_lf(const char* begin, const char* limit) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; limit - begin >= 16; begin += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (found != 0) return begin + std::countr_zero(found);
+  }
+#endif
+  return find_first_of(begin, limit, '\r', '\n');
+}
 }  // namespace
 
 InputFile::InputFile(os::FileHandle file) : file_(file) {}
@@ -484,13 +500,19 @@ int InputFile::over_comment_lines(std::size_t limit, bool& text, std::string_vie
   const char* data = buffer_.get();
   std::size_t pos = pos_;
   int line_ends = 0;
+  // Before clean_end_ no Ctrl-Z can stop a line.
+  const std::size_t clean = clean_end_ >= pos_ ? std::min(clean_end_, limit) : pos_;
   while (pos < limit) {
     std::size_t first = pos;
     while (first < limit && (data[first] == ' ' || data[first] == '\t')) ++first;
     if (first == limit) break;
     const char c = data[first];
     if (c != ';' && c != '\r' && c != '\n') break;
-    auto stop = static_cast<std::size_t>(find_line_stop(data + first, data + limit) - data);
+    std::size_t stop = clean;
+    if (first < clean)
+      stop = static_cast<std::size_t>(find_cr_or_lf(data + first, data + clean) - data);
+    if (stop == clean)
+      stop = static_cast<std::size_t>(find_line_stop(data + first, data + limit) - data);
     if (stop == limit || data[stop] == kCtrlZ) break;
     const std::size_t line_end = stop;
     if (data[stop] == '\r') {

@@ -101,6 +101,23 @@ class TextWriter {
     }
     std::memcpy(out, line_end_.data(), line_end_.size());
   }
+  /// `prefix`, `text` and the line end as one line, in one piece where the
+  /// buffer has room: for the many lines that share a prefix.
+  void write_prefixed_line(std::string_view prefix, std::string_view text) {
+    const std::size_t size = prefix.size() + text.size() + line_end_.size();
+    if (size > capacity_ - used_) {
+      write_text(prefix);
+      write_line(text);
+      return;
+    }
+    char* out = buffer_.get() + used_;
+    if (!prefix.empty()) std::memcpy(out, prefix.data(), prefix.size());
+    out += prefix.size();
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out += text.size();
+    for (char c : line_end_) *out++ = c;
+    used_ += size;
+  }
   /// `size` bytes of room at the end of the buffer, for the caller to fill
   /// before the next write; nullptr when `size` exceeds the whole buffer
   /// (write_text takes such a text).

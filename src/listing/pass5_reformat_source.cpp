@@ -1,7 +1,6 @@
 #include "listing/pass5_reformat_source.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "base/console_lines.h"
 #include "listing/listing_columns.h"
@@ -62,20 +61,15 @@ void take_display_texts(RunState& run, StatementView& s, DisplayTexts& texts,
 }
 
 void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment) {
-  // The bytes write_fmt_line gives such a statement, in one piece.
-  const std::size_t blanks = static_cast<std::size_t>(run.label_width + 2);
-  const std::string_view end = fmt.line_end();
-  char* out = fmt.room(blanks + comment.size() + end.size());
-  if (out == nullptr) {
-    StatementView s;
-    s.comment = comment;
-    write_fmt_line(run, fmt, s, 0);
-    return;
-  }
-  std::memset(out, ' ', blanks);
-  out += blanks;
-  if (!comment.empty()) std::memcpy(out, comment.data(), comment.size());
-  std::memcpy(out + comment.size(), end.data(), end.size());
+  write_fmt_comment_lines(run, fmt, std::span(&comment, 1));
+}
+
+void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,
+                             std::span<const std::string_view> comments) {
+  // The bytes write_fmt_line gives such a statement: the blanks of the label
+  // part, then the comment.
+  const std::string blanks(static_cast<std::size_t>(run.label_width + 2), ' ');
+  for (std::string_view comment : comments) fmt.write_prefixed_line(blanks, comment);
 }
 
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& s,

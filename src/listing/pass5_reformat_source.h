@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "model/run_state.h"
@@ -34,6 +35,9 @@ void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& s
 
 /// The same for a statement of a comment alone, or of blanks.
 void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment);
+/// The same for many lines of a comment alone.
+void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,
+                             std::span<const std::string_view> comments);
 
 /// Pass 5 as vorel2 runs it: builds the formatted and logformat texts of
 /// every statement of "pass4.dat", measures the column widths (kept in the

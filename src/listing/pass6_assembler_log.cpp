@@ -1,6 +1,5 @@
 #include "listing/pass6_assembler_log.h"
 
-#include <cstring>
 
 #include "base/console_lines.h"
 #include "base/conversions.h"
@@ -67,25 +66,17 @@ std::string log_statement(RunState& run, TextWriter* log, const StatementView& s
 
 void log_comment(const RunState& run, TextWriter& log, std::string_view address,
                  std::string_view comment) {
-  // The bytes log_statement writes for such a statement, in one piece: the
-  // address, the blanks of the code column and of the label part.
-  const std::size_t blanks = 2 + 7 + static_cast<std::size_t>(run.label_width + 2);
-  const std::string_view end = log.line_end();
-  char* out = log.room(1 + address.size() + blanks + comment.size() + end.size());
-  if (out == nullptr) {
-    StatementView s;
-    s.address = address;
-    s.comment = comment;
-    write_log_line(run, s, "", log);
-    return;
-  }
-  *out++ = ' ';
-  std::memcpy(out, address.data(), address.size());
-  out += address.size();
-  std::memset(out, ' ', blanks);
-  out += blanks;
-  if (!comment.empty()) std::memcpy(out, comment.data(), comment.size());
-  std::memcpy(out + comment.size(), end.data(), end.size());
+  log_comments(run, log, address, std::span(&comment, 1));
+}
+
+void log_comments(const RunState& run, TextWriter& log, std::string_view address,
+                  std::span<const std::string_view> comments) {
+  // The bytes log_statement writes for such a statement: the address, the
+  // blanks of the code column and of the label part, then the comment.
+  std::string prefix = " ";
+  prefix += address;
+  prefix.append(2 + 7 + static_cast<std::size_t>(run.label_width + 2), ' ');
+  for (std::string_view comment : comments) log.write_prefixed_line(prefix, comment);
 }
 
 void write_assembler_log(RunState& run, const std::string& pass5_path) {

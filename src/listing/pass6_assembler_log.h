@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "base/text_file.h"
@@ -19,6 +20,9 @@ std::string log_statement(RunState& run, TextWriter* log, const StatementView& s
 
 /// The log line of a statement of a comment alone, or of blanks, which has
 /// no code.
+/// The same for many lines of a comment alone at one address.
+void log_comments(const RunState& run, TextWriter& log, std::string_view address,
+                  std::span<const std::string_view> comments);
 void log_comment(const RunState& run, TextWriter& log, std::string_view address,
                  std::string_view comment);
 
