@@ -27,16 +27,6 @@ const char kCounter[] =
     "       JUMP NZ, wait\n"           // 13
     "       RETURN\n";                 // 14
 
-Json range(int line, int start, int end) {
-  return {{"start", {{"line", line}, {"character", start}}},
-          {"end", {{"line", line}, {"character", end}}}};
-}
-
-Json at(const std::string& uri, int line, int character) {
-  return {{"textDocument", {{"uri", uri}}},
-          {"position", {{"line", line}, {"character", character}}}};
-}
-
 class Answers : public testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -7,11 +7,6 @@
 namespace vorel2::lsp_test {
 namespace {
 
-Json range(int line, int start, int end) {
-  return {{"start", {{"line", line}, {"character", start}}},
-          {"end", {{"line", line}, {"character", end}}}};
-}
-
 Json related(const std::string& uri, const Json& where, const std::vector<std::string>& notes) {
   Json list = Json::array();
   for (const std::string& note : notes)
@@ -153,15 +148,7 @@ TEST(Diagnostics, ABurstOfChangesIsAssembledOnceForItsLastVersion) {
   // 200 characters typed in one go; then a fault, typed last.
   const int changes = 200;
   std::string bytes;
-  for (int i = 0; i < changes; ++i) {
-    Json change = {{"jsonrpc", "2.0"},
-                   {"method", "textDocument/didChange"},
-                   {"params",
-                    {{"textDocument", {{"uri", uri}, {"version", 2 + i}}},
-                     {"contentChanges", {{{"range", range(0, 8 + i, 8 + i)}, {"text", "x"}}}}}}};
-    std::string body = change.dump();
-    bytes += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-  }
+  for (int i = 0; i < changes; ++i) bytes += framed_change(uri, 2 + i, range(0, 8 + i, 8 + i), "x");
   client.send_raw(bytes);
   client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 500}}},
                                            {"contentChanges", {{{"text", "JUMP nowhere\n"}}}}});

@@ -98,9 +98,6 @@ TEST(Lifecycle, ProtocolErrorsAreAnsweredAndTheServerGoesOn) {
     std::string bytes;
     int code;
   };
-  auto framed = [](const std::string& body) {
-    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-  };
   std::string many_header_lines;
   for (int i = 0; i < 100; ++i) many_header_lines += "X-" + std::to_string(i) + ": y\r\n";
   const Case cases[] = {
@@ -177,23 +174,20 @@ TEST(Lifecycle, ACancelledRequestIsAnsweredAsCancelled) {
   Json hover = {{"textDocument", {{"uri", "file:///long.dvl"}}},
                 {"position", {{"line", 0}, {"character", 1}}}};
   std::string bytes;
-  auto framed = [](const Json& message) {
-    std::string body = message.dump();
-    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-  };
-  bytes += framed({{"jsonrpc", "2.0"},
-                   {"method", "textDocument/didOpen"},
-                   {"params",
-                    {{"textDocument",
-                      {{"uri", "file:///long.dvl"},
-                       {"languageId", "vorel2"},
-                       {"version", 1},
-                       {"text", text}}}}}});
+  auto message = [](const Json& json) { return framed(json.dump()); };
+  bytes += message({{"jsonrpc", "2.0"},
+                    {"method", "textDocument/didOpen"},
+                    {"params",
+                     {{"textDocument",
+                       {{"uri", "file:///long.dvl"},
+                        {"languageId", "vorel2"},
+                        {"version", 1},
+                        {"text", text}}}}}});
   bytes +=
-      framed({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "textDocument/hover"}, {"params", hover}});
+      message({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "textDocument/hover"}, {"params", hover}});
   bytes +=
-      framed({{"jsonrpc", "2.0"}, {"id", 2}, {"method", "textDocument/hover"}, {"params", hover}});
-  bytes += framed({{"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", 2}}}});
+      message({{"jsonrpc", "2.0"}, {"id", 2}, {"method", "textDocument/hover"}, {"params", hover}});
+  bytes += message({{"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", 2}}}});
   client.send_raw(bytes);
   Json second;
   for (;;) {

@@ -84,10 +84,31 @@ void LspClient::send_raw(const std::string& bytes) {
   }
 }
 
-void LspClient::send(const Json& message) {
-  std::string body = message.dump();
-  send_raw("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+std::string framed(const std::string& body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
+
+std::string framed_change(const std::string& uri, int version, const Json& where,
+                          const std::string& text) {
+  const Json change = {{"jsonrpc", "2.0"},
+                       {"method", "textDocument/didChange"},
+                       {"params",
+                        {{"textDocument", {{"uri", uri}, {"version", version}}},
+                         {"contentChanges", {{{"range", where}, {"text", text}}}}}}};
+  return framed(change.dump());
+}
+
+Json range(int line, int start, int end) {
+  return {{"start", {{"line", line}, {"character", start}}},
+          {"end", {{"line", line}, {"character", end}}}};
+}
+
+Json at(const std::string& uri, int line, int character) {
+  return {{"textDocument", {{"uri", uri}}},
+          {"position", {{"line", line}, {"character", character}}}};
+}
+
+void LspClient::send(const Json& message) { send_raw(framed(message.dump())); }
 
 void LspClient::notify(const std::string& method, const Json& params) {
   send({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});

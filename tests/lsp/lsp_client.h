@@ -67,6 +67,17 @@ class LspClient {
   std::optional<int> status_;
 };
 
+/// `body` with its Content-Length header, as the protocol frames a message.
+std::string framed(const std::string& body);
+/// A didChange notification of `uri` at `version` that puts `text` in place
+/// of `where`, framed: for many changes sent in one write.
+std::string framed_change(const std::string& uri, int version, const Json& where,
+                          const std::string& text);
+/// A range within one line, from character `start` to `end`.
+Json range(int line, int start, int end);
+/// The parameters of a request at a position of a document.
+Json at(const std::string& uri, int line, int character);
+
 /// The command that starts the server, set by the test program's main.
 const std::vector<std::string>& server_command();
 void set_server_command(std::vector<std::string> command);

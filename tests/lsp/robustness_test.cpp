@@ -7,16 +7,6 @@
 namespace vorel2::lsp_test {
 namespace {
 
-Json range(int line, int start, int end) {
-  return {{"start", {{"line", line}, {"character", start}}},
-          {"end", {{"line", line}, {"character", end}}}};
-}
-
-Json at(const std::string& uri, int line, int character) {
-  return {{"textDocument", {{"uri", uri}}},
-          {"position", {{"line", line}, {"character", character}}}};
-}
-
 // The server is alive and knows the document as it is now.
 void expect_alive(LspClient& client) {
   const std::string uri = "file:///work/alive.dvl";
@@ -71,7 +61,7 @@ TEST(Robustness, InvalidUtf8AndOddPositionsAreAnsweredAndTheServerGoesOn) {
   std::string body =
       "{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/didOpen\",\"params\":{\"textDocument\":"
       "{\"uri\":\"file:///work/bad.dvl\",\"version\":1,\"text\":\"LOAD \xff\xfe s00\"}}}";
-  client.send_raw("Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  client.send_raw(framed(body));
   std::optional<Json> answer = client.next_message(patience());
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->at("error").at("code"), -32700);
@@ -110,13 +100,7 @@ TEST(Robustness, TenThousandChangesInARow) {
   std::string bytes;
   for (int i = 0; i < changes; ++i) {
     // Each change types one character at the end of the comment.
-    Json change = {{"jsonrpc", "2.0"},
-                   {"method", "textDocument/didChange"},
-                   {"params",
-                    {{"textDocument", {{"uri", uri}, {"version", 2 + i}}},
-                     {"contentChanges", {{{"range", range(2, 2 + i, 2 + i)}, {"text", "a"}}}}}}};
-    std::string body = change.dump();
-    bytes += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    bytes += framed_change(uri, 2 + i, range(2, 2 + i, 2 + i), "a");
     if (bytes.size() > 60000) {
       client.send_raw(bytes);
       bytes.clear();
