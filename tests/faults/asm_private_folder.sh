@@ -50,14 +50,7 @@ done
 [[ ! -e pass1.dat ]] || fail "a pass file was written into the working directory"
 
 # A source without warnings: whatever stands on stderr is the run's fault.
-cat > count.dvl <<'EOF'
-CONSTANT led_port, 01
-NAMEREG s00, count
-       LOAD count, 00
-loop:  OUTPUT count, led_port
-       ADD count, 01
-       JUMP loop
-EOF
+write_count_dvl
 CASE="a closed standard output"
 expect_quiet_closed_stdout 1 env TMPDIR="$tmp" "$VOREL2" --version
 expect_quiet_closed_stdout 1 env TMPDIR="$tmp" "$VOREL2" --help

@@ -110,6 +110,19 @@ unexpected_report() {
 OUTPUTS=(prog.log prog.coe prog.vhd prog.v prog.m prog.fmt prog.hex prog.dec)
 
 # lines FILE: the number of CR LF line ends in FILE.
+# count.dvl: a program without warnings that writes a counter to port 01
+# for ever.
+write_count_dvl() {
+  cat > count.dvl <<'EOF'
+CONSTANT led_port, 01
+NAMEREG s00, count
+       LOAD count, 00
+loop:  OUTPUT count, led_port
+       ADD count, 01
+       JUMP loop
+EOF
+}
+
 crlf_lines() { grep -c $'\r$' "$1"; }
 
 # closed_stdout CMD...: runs CMD with a standard output that nobody reads any

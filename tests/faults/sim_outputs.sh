@@ -8,14 +8,7 @@ source "$(dirname "$0")/lib.sh"
 SIM=$VOREL2
 
 fresh_dir
-cat > count.dvl <<'EOF'
-CONSTANT led_port, 01
-NAMEREG s00, count
-       LOAD count, 00
-loop:  OUTPUT count, led_port
-       ADD count, 01
-       JUMP loop
-EOF
+write_count_dvl
 cat > spin.dvl <<'EOF'
 loop:  ADD s00, 01
        JUMP loop
