@@ -276,9 +276,7 @@ class MemoryPasses {
       // stage 6 see the line at all, and a NUL in it only there.
       std::string_view comment = line.substr(std::min(line.find(';'), line.size()));
       if (comment.find('\0') == std::string_view::npos) {
-        enter(6);
-        if (fmt_) write_fmt_comment_line(run_, *fmt_, comment);
-        if (log_) log_comment(run_, *log_, counter_text(run_), comment);
+        write_comment_lines(std::span(&comment, 1));
         return;
       }
     }

@@ -60,10 +60,6 @@ void take_display_texts(RunState& run, StatementView& s, DisplayTexts& texts,
   run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
 }
 
-void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment) {
-  write_fmt_comment_lines(run, fmt, std::span(&comment, 1));
-}
-
 void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,
                              std::span<const std::string_view> comments) {
   // The bytes write_fmt_line gives such a statement: the blanks of the label

@@ -33,9 +33,7 @@ void take_display_texts(RunState& run, StatementView& statement, DisplayTexts& t
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& statement,
                     int formatted_width);
 
-/// The same for a statement of a comment alone, or of blanks.
-void write_fmt_comment_line(const RunState& run, TextWriter& fmt, std::string_view comment);
-/// The same for many lines of a comment alone.
+/// The same for statements of a comment alone, or of blanks: their comments.
 void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,
                              std::span<const std::string_view> comments);
 

@@ -1,6 +1,5 @@
 #include "listing/pass6_assembler_log.h"
 
-
 #include "base/console_lines.h"
 #include "base/conversions.h"
 #include "listing/encoder.h"
@@ -62,11 +61,6 @@ std::string log_statement(RunState& run, TextWriter* log, const StatementView& s
     run.memory.store_text(static_cast<std::size_t>(index), code);
   }
   return code;
-}
-
-void log_comment(const RunState& run, TextWriter& log, std::string_view address,
-                 std::string_view comment) {
-  log_comments(run, log, address, std::span(&comment, 1));
 }
 
 void log_comments(const RunState& run, TextWriter& log, std::string_view address,

@@ -18,13 +18,10 @@ void write_log_header(const RunState& run, TextWriter& log);
 /// five hex digits, or an empty text for a statement without one.
 std::string log_statement(RunState& run, TextWriter* log, const StatementView& statement);
 
-/// The log line of a statement of a comment alone, or of blanks, which has
-/// no code.
-/// The same for many lines of a comment alone at one address.
+/// The log lines of statements of a comment alone, or of blanks, which have
+/// no code, at one address: their comments.
 void log_comments(const RunState& run, TextWriter& log, std::string_view address,
                   std::span<const std::string_view> comments);
-void log_comment(const RunState& run, TextWriter& log, std::string_view address,
-                 std::string_view comment);
 
 /// Pass 6 as vorel2 runs it: every statement of "pass5.dat" encoded and
 /// logged.
