@@ -221,40 +221,35 @@ const char* find_first_of(const char* begin, const char* limit, char a, char b) 
   return find_byte(begin, find_byte(begin, limit, a), b);
 }
 
-// The first CR, LF or Ctrl-Z in [begin, limit), or limit: where a line of
-// the source stops. Sixteen bytes at a time where the target has SSE2, in
-// place of three searches per line.
-const char* find_line_stop(const char* begin, const char* limit) {
+// The first CR or LF in [begin, limit), and with kCtrlZToo the first Ctrl-Z
+// as well, or limit: where a line of the source stops. Sixteen bytes at a
+// time where the target has SSE2, in place of a search per byte sought.
+template <bool kCtrlZToo>
+const char* find_stop(const char* begin, const char* limit) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i ctrl_z = _mm_set1_epi8(kCtrlZ);
   for (; limit - begin >= 16; begin += 16) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
-    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                 _mm_cmpeq_epi8(bytes, ctrl_z));
+    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+    if constexpr (kCtrlZToo) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, ctrl_z));
     auto found = static_cast<unsigned>(_mm_movemask_epi8(stops));
     if (found != 0) return begin + std::countr_zero(found);
   }
 #endif
   const char* stop = find_first_of(begin, limit, '\r', '\n');
-  return find_byte(begin, stop, kCtrlZ);
+  return kCtrlZToo ? find_byte(begin, stop, kCtrlZ) : stop;
 }
 
-// The first CR or LF in [begin, limit), or limit: where a line stops in bytes
-// known to hold no Ctrl-Z, with one test fewer than find_line_stop.
+// Where a line stops: at a CR, a LF or a Ctrl-Z.
+const char* find_line_stop(const char* begin, const char* limit) {
+  return find_stop<true>(begin, limit);
+}
+
+// Where a line stops in bytes known to hold no Ctrl-Z, with one test fewer.
 const char* find_cr_or_lf(const char* begin, const char* limit) {
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; limit - begin >= 16; begin += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
-    __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
-    auto found = static_cast<unsigned>(_mm_movemask_epi8(stops));
-    if (found != 0) return begin + std::countr_zero(found);
-  }
-#endif
-  return find_first_of(begin, limit, '\r', '\n');
+  return find_stop<false>(begin, limit);
 }
 }  // namespace
 
