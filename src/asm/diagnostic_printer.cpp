@@ -86,12 +86,6 @@ void append_headline(std::string& out, const Diagnostic& diagnostic) {
   }
 }
 
-std::string diagnostic_headline(const Diagnostic& diagnostic) {
-  std::string headline;
-  append_headline(headline, diagnostic);
-  return headline;
-}
-
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
   std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
   std::size_t within = std::min(before, source_line.size());

@@ -43,15 +43,12 @@ class DiagnosticPrinter {
   std::string text_;
 };
 
-/// Appends the text of diagnostic_headline to `out`.
+/// Appends the text of a diagnostic with its warning option, as both formats
+/// show it: "label 'x' is never used [-Wunused-label]".
 void append_headline(std::string& out, const Diagnostic& diagnostic);
 
 /// Appends caret_line(source_line, column, width) to `out`.
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width);
-
-/// The text of a diagnostic with its warning option, as both formats show
-/// it: "label 'x' is never used [-Wunused-label]".
-std::string diagnostic_headline(const Diagnostic& diagnostic);
 
 /// The line under a source line that marks `column` with "^" and the rest
 /// of a word of `width` characters with "~"; the TABs before the column are
