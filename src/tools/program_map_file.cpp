@@ -208,6 +208,15 @@ ProgramMapRead read_program_map(const std::string& path) {
   } catch (const Json::parse_error& e) {
     read.error =
         file_message(path, 0, "not JSON: a syntax error at byte " + std::to_string(e.byte));
+  } catch (const Json::exception& e) {
+    // The parser refuses a number no double holds (1e999) with a fault of
+    // its own; its text after the "[json.exception...] " tag says which.
+    const std::string_view what = e.what();
+    const std::size_t tag_end = what.find("] ");
+    read.error = file_message(path, 0,
+                              "cannot be read: " + std::string(tag_end == std::string_view::npos
+                                                                   ? what
+                                                                   : what.substr(tag_end + 2)));
   }
   return read;
 }

@@ -79,6 +79,8 @@ TEST(ProgramMapFile, RefusesAMalformedMapSayingWhatIsWrong) {
   };
   const Case cases[] = {
       {"{\n  \"version\"", "[{\n  \"version\"", "not JSON: a syntax error at byte "},
+      {"\"line\": 3,", "\"line\": 1e999,",
+       "cannot be read: number overflow parsing '1e999'"},
       {"\"version\": 1", "\"version\": 2", "a map of version 2: this program reads version 1"},
       {"\"version\": 1", "\"version\": \"1\"",
        "a map of version \"1\": this program reads version 1"},
