@@ -103,28 +103,49 @@ class Session {
   }
 
  private:
+  // The fields of a request's envelope, read without trusting their types:
+  // a client's fault in them is answered, never fatal.
+  struct Envelope {
+    std::int64_t seq = 0;
+    std::string command;
+  };
+
+  static Envelope envelope_of(const json& message) {
+    Envelope envelope;
+    if (auto seq = message.find("seq"); seq != message.end() && seq->is_number_integer())
+      envelope.seq = seq->get<std::int64_t>();
+    if (auto command = message.find("command"); command != message.end() && command->is_string())
+      envelope.command = command->get<std::string>();
+    return envelope;
+  }
+
   void handle(const json& message) {
-    if (message.value("type", "") != "request") return;
-    const std::string command = message.value("command", "");
-    const json arguments = message.value("arguments", json::object());
-    json body = json::object();
+    // Only a request is answered: anything else a client may send (an event,
+    // a response, a body that is no object) passes.
+    if (!message.is_object()) return;
+    if (auto type = message.find("type"); type == message.end() || *type != "request") return;
+    const Envelope request = envelope_of(message);
     try {
-      body = dispatch(command, arguments);
-      respond(message, true, body, "");
+      if (request.command.empty()) throw RequestError("a request needs a 'command' string");
+      auto arguments = message.find("arguments");
+      json body = dispatch(request.command,
+                           arguments == message.end() ? json::object() : *arguments);
+      respond(request, true, body, "");
     } catch (const RequestError& error) {
-      respond(message, false, json::object(), error.what());
+      respond(request, false, json::object(), error.what());
     } catch (const json::exception& error) {
-      respond(message, false, json::object(), std::string("malformed arguments: ") + error.what());
+      respond(request, false, json::object(), std::string("malformed arguments: ") + error.what());
     }
     after_response();
   }
 
-  void respond(const json& request, bool success, const json& body, const std::string& message) {
+  void respond(const Envelope& request, bool success, const json& body,
+               const std::string& message) {
     json response = {{"seq", ++seq_},
                      {"type", "response"},
-                     {"request_seq", request.value("seq", 0)},
+                     {"request_seq", request.seq},
                      {"success", success},
-                     {"command", request.value("command", "")}};
+                     {"command", request.command}};
     if (!body.empty()) response["body"] = body;
     if (!success) {
       response["message"] = message;

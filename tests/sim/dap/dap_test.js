@@ -445,6 +445,32 @@ const scenarios = {
     const d = start();
     assert.strictEqual(await d.close(), 0);
   },
+
+  // Envelopes of the wrong shape: what is no request passes unanswered, a
+  // request with fields of the wrong type is answered, and the session goes on.
+  async envelopes() {
+    const c = start();
+    const frame = (body) => 'Content-Length: ' + body.length + '\r\n\r\n' + body;
+    for (const body of ['[1]', '"x"', '7', '{"type":5}', '{"type":"event","event":"x"}']) {
+      c.sendRaw(frame(body));
+    }
+    c.sendRaw(frame('{"seq":"x","type":"request","command":"threads"}'));
+    const threads = await c.next((m) => m.type === 'response', 'the response to threads');
+    assert.deepStrictEqual([threads.request_seq, threads.command, threads.success], [0, 'threads', true]);
+    c.sendRaw(frame('{"seq":41,"type":"request","command":5}'));
+    const nameless = await c.next((m) => m.request_seq === 41, 'the response to 41');
+    assert.deepStrictEqual([nameless.command, nameless.success, nameless.message],
+                           ['', false, "a request needs a 'command' string"]);
+    c.sendRaw(frame('{"seq":42,"type":"request","command":"launch","arguments":5}'));
+    const launch = await c.next((m) => m.request_seq === 42, 'the response to 42');
+    assert.strictEqual(launch.success, false);
+    assert.match(launch.message, /^malformed arguments: /);
+    c.sendRaw(frame('{"seq":43,"type":"request","command":"launch","arguments":{"program":7}}'));
+    assert.strictEqual((await c.next((m) => m.request_seq === 43, 'the response to 43')).success, false);
+    assert.strictEqual(c.messages.length, 0, JSON.stringify(c.messages));
+    assert.strictEqual((await c.request('threads')).success, true);
+    assert.strictEqual(await c.close(), 0);
+  },
 };
 
 (async () => {
