@@ -31,7 +31,7 @@ std::optional<std::size_t> DapChannel::message_size(const std::string& buffer_,
         size = size * 10 + static_cast<std::size_t>(c - '0');
         digits = true;
       }
-      if (!digits) throw std::runtime_error("bad length");
+      if (!digits || size > kLargestMessage) throw std::runtime_error("bad length");
       return size;
     }
     at = line_end + 2;
@@ -60,8 +60,12 @@ std::optional<nlohmann::json> DapChannel::read() {
 bool DapChannel::waiting() {
   if (!at_end_ && !input_.take(buffer_, false)) at_end_ = true;
   std::size_t body = 0;
-  std::optional<std::size_t> size = message_size(buffer_, body);
-  return at_end_ || (size && buffer_.size() >= body + *size);
+  try {
+    std::optional<std::size_t> size = message_size(buffer_, body);
+    return at_end_ || (size && buffer_.size() >= body + *size);
+  } catch (const std::runtime_error&) {
+    return true;  // a malformed header: read() reports it without waiting
+  }
 }
 
 void DapChannel::send(const nlohmann::json& message, bool hold) {

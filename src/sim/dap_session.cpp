@@ -99,7 +99,7 @@ class Session {
       if (!message) break;
       handle(*message);
     }
-    return kStatusOk;
+    return no_protocol_ ? kStatusTrouble : kStatusOk;
   }
 
  private:
@@ -341,6 +341,7 @@ class Session {
       try {
         message = channel_.read();
       } catch (const std::exception&) {
+        no_protocol_ = true;
         done_ = true;
         break;
       }
@@ -780,6 +781,7 @@ class Session {
   int seq_ = 0;
   int breakpoint_ids_ = 0;
   bool done_ = false;
+  bool no_protocol_ = false;  // what came while the program ran was no message
   bool ended_ = false;
   bool running_ = false;
   bool pause_requested_ = false;

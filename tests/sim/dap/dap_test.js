@@ -444,6 +444,16 @@ const scenarios = {
     assert.strictEqual(await c.closed, 2);
     const d = start();
     assert.strictEqual(await d.close(), 0);
+    // A length past the largest message, and a malformed header that arrives
+    // while the program runs, end the session alike.
+    const big = start();
+    big.sendRaw('Content-Length: 100000000\r\n\r\n{}');
+    assert.strictEqual(await big.closed, 2);
+    const running = start();
+    await launch(running, { program: 'counter.dvl', cycles: 1e15 });
+    await new Promise((r) => setTimeout(r, 200));
+    running.sendRaw('Content-Type: text\r\n\r\n{}');
+    assert.strictEqual(await running.closed, 2);
   },
 
   // Envelopes of the wrong shape: what is no request passes unanswered, a
