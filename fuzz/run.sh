@@ -3,17 +3,31 @@
 # their seed inputs, and runs each of them.
 #
 #   fuzz/run.sh SECONDS [WORKERS]
+#   fuzz/run.sh --runs N
 #
 # SECONDS is the time per target (-max_total_time), WORKERS the number of
-# parallel fuzzing processes per target (default 1). The seed corpora under
+# parallel fuzzing processes per target (default 1). --runs N runs N inputs
+# per target from a fixed seed (-seed=1) in one process: the same inputs
+# each time, so that a suite that runs it passes or fails alike on every
+# run (the test suite does this; fuzzing for what is new is done by time). The seed corpora under
 # fuzz/corpus/<target>/ are filled at run time from the golden cases, the
 # examples and the shipped templates. Fails when a target crashes, leaks,
 # times out or breaks one of its checks; the inputs are then in
 # build-fuzz/artifacts/<target>/.
 set -euo pipefail
 
-seconds=${1:?usage: fuzz/run.sh SECONDS [WORKERS]}
-workers=${2:-1}
+usage="usage: fuzz/run.sh SECONDS [WORKERS] | fuzz/run.sh --runs N"
+if [[ ${1:-} == --runs ]]; then
+  runs=${2:?$usage}
+  budget=(-runs="$runs" -seed=1)
+  workers=1
+  what="$runs inputs from seed 1"
+else
+  seconds=${1:?$usage}
+  budget=(-max_total_time="$seconds")
+  workers=${2:-1}
+  what="$seconds s x $workers worker(s)"
+fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-fuzz
 cxx=${CXX_FUZZ:-clang++}
@@ -47,6 +61,7 @@ seed fuzz_stimulus "$root"/tests/sim/examples/*/stimulus.txt "$root"/tests/golde
   "$root"/tests/sim/dap/*.txt
 seed fuzz_expect "$root"/tests/sim/examples/*/expected*.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt
 seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
+seed fuzz_dap_messages "$root"/fuzz/dap-seeds/*
 seed fuzz_program_map "$root"/tests/golden/*/*/in/*.json "$root"/tests/golden/*/*/in/*/*.json
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
@@ -65,11 +80,11 @@ done
 [[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-                 [fuzz_lsp_messages]=lsp.dict [fuzz_program_map]=map.dict [fuzz_stimulus]=sim_text.dict
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_dap_messages]=dap.dict [fuzz_program_map]=map.dict [fuzz_stimulus]=sim_text.dict
                  [fuzz_expect]=sim_text.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384 [fuzz_dap_messages]=16384
                     [fuzz_program_map]=65536 [fuzz_stimulus]=16384 [fuzz_expect]=16384)
-targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_program_map fuzz_stimulus fuzz_expect)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_dap_messages fuzz_program_map fuzz_stimulus fuzz_expect)
 for format in "${formats[@]}"; do
   targets+=("fuzz_image_$format")
   dict[fuzz_image_$format]=image.dict
@@ -85,10 +100,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$artifacts" "$logs" "$root/fuzz/corpus/$target"
   before=$(find "$artifacts" -type f | wc -l)
   # Every path is absolute: the targets change their working directory.
-  args=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len="${max_len[$target]}"
+  args=("${budget[@]}" -timeout=20 -rss_limit_mb=4096 -max_len="${max_len[$target]}"
         -dict="$root/fuzz/${dict[$target]}" -artifact_prefix="$artifacts/" -print_final_stats=1
         "$root/fuzz/corpus/$target")
-  echo "== $target: $seconds s x $workers worker(s)"
+  echo "== $target: $what"
   status=0
   if (( workers > 1 )); then
     (cd "$logs" && "$build/fuzz/$target" -jobs="$workers" -workers="$workers" "${args[@]}") >"$logs/parent.log" 2>&1 || status=$?

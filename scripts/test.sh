@@ -33,6 +33,8 @@ fi
 
 if [ -x fuzz/run.sh ]; then
   echo "== fuzzing, a short run per target"
-  # 22 targets: half a minute each keeps the whole suite well within CI's time.
-  fuzz/run.sh 30
+  # The same 20000 inputs a target on every run: a suite that fuzzed by time
+  # would fail at random on a fault it had not met before. Fuzzing for new
+  # faults is done by hand, by time (fuzz/run.sh SECONDS).
+  fuzz/run.sh --runs 20000
 fi
