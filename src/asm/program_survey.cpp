@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
-#include <tuple>
 #include <unordered_set>
 
 #include "asm/flow_warnings.h"
@@ -67,7 +67,7 @@ class ProgramAnalysis::Analysis {
     const SourcePlace& place = s.place;
     std::string_view m = s.instruction;
     const Instruction* instruction = find_instruction(m);
-    if (is_instruction(m)) place_word(s);
+    if (is_instruction(m)) place_word(s, instruction);
     check_reachable(s, instruction, place);
     // The label of address 000 is the reset entry, which the core itself
     // jumps to.
@@ -126,7 +126,7 @@ class ProgramAnalysis::Analysis {
 
   // The word of an instruction, encoded as pass 6 encodes it, and where its
   // statement stands.
-  void place_word(const CheckedStatement& s) {
+  void place_word(const CheckedStatement& s, const Instruction* instruction) {
     ++survey_.instruction_count;
     int address = hex_value(s.address);
     survey_.last_address = std::max(survey_.last_address, address);
@@ -140,7 +140,8 @@ class ProgramAnalysis::Analysis {
     view.operand2 = s.operand2;
     view.op2_value = s.op2_value;
     auto a = static_cast<std::size_t>(address);
-    program_.memory.store_text(a, encode_statement_hex(view));
+    if (instruction != nullptr)
+      program_.memory.store_word(a, encode_instruction_word(*instruction, view));
     program_.places[a] = {true, s.place.line, s.place.columns.instruction};
   }
 
@@ -148,16 +149,21 @@ class ProgramAnalysis::Analysis {
   // the places are sorted, and the diagnostics moved in place along the
   // cycles of that order, with no second vector of them.
   static void put_in_place_order(std::vector<Diagnostic>& found) {
+    // The line and column in one number that sorts as the pair does, so
+    // that a comparison is two of integers.
     struct Key {
-      int line, column;
+      std::uint64_t place;
       std::size_t index;
     };
+    const auto biased = [](int n) { return static_cast<std::uint32_t>(n) ^ 0x80000000U; };
     std::vector<Key> order;
     order.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i)
-      order.push_back({found[i].line, found[i].column, i});
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      const std::uint64_t line = biased(found[i].line), column = biased(found[i].column);
+      order.push_back({line << 32 | column, i});
+    }
     std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
-      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
+      return a.place != b.place ? a.place < b.place : a.index < b.index;
     });
     // Place p takes the diagnostic at order[p].index; a place done is
     // marked by pointing at itself.
