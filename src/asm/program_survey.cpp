@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 #include "asm/flow_warnings.h"
@@ -149,21 +150,16 @@ class ProgramAnalysis::Analysis {
   // the places are sorted, and the diagnostics moved in place along the
   // cycles of that order, with no second vector of them.
   static void put_in_place_order(std::vector<Diagnostic>& found) {
-    // The line and column in one number that sorts as the pair does, so
-    // that a comparison is two of integers.
     struct Key {
-      std::uint64_t place;
+      int line, column;
       std::size_t index;
     };
-    const auto biased = [](int n) { return static_cast<std::uint32_t>(n) ^ 0x80000000U; };
     std::vector<Key> order;
     order.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) {
-      const std::uint64_t line = biased(found[i].line), column = biased(found[i].column);
-      order.push_back({line << 32 | column, i});
-    }
+    for (std::size_t i = 0; i < found.size(); ++i)
+      order.push_back({found[i].line, found[i].column, i});
     std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
-      return a.place != b.place ? a.place < b.place : a.index < b.index;
+      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
     });
     // Place p takes the diagnostic at order[p].index; a place done is
     // marked by pointing at itself.
