@@ -100,18 +100,10 @@ class ProgramAnalysis::Analysis {
     survey_.warnings.reserve(survey_.warnings.size() + kRegisters + labels_.size() +
                              constants_.size() + flow.size());
     for (int r = 0; r < kRegisters; ++r) end_name(r);
-    for (const Definition& label : labels_) {
-      if (!used_labels_.count(label.name)) {
-        add(placed_warning(Warning::unused_label, label.line, label.place,
-                           "label '" + label.name + "' is not used by any JUMP or CALL"));
-      }
-    }
-    for (const Definition& constant : constants_) {
-      if (!used_constants_.count(constant.name)) {
-        add(placed_warning(Warning::unused_constant, constant.line, constant.place,
-                           "constant '" + constant.name + "' is not used by any operand"));
-      }
-    }
+    add_unused(Warning::unused_label, labels_, used_labels_, "label '",
+               "' is not used by any JUMP or CALL");
+    add_unused(Warning::unused_constant, constants_, used_constants_, "constant '",
+               "' is not used by any operand");
     for (Diagnostic& d : flow) add(std::move(d));
     put_in_place_order(survey_.warnings);
     return std::move(survey_);
@@ -148,19 +140,40 @@ class ProgramAnalysis::Analysis {
 
   // By line and column, those of one place in the order they were found:
   // the places are sorted, and the diagnostics moved in place along the
-  // cycles of that order, with no second vector of them.
+  // cycles of that order, with no second vector of them. The warnings come
+  // in a few runs already in order (the unreachable instructions, the
+  // labels, the constants, the flow), so the runs are merged rather than
+  // the whole sorted again.
   static void put_in_place_order(std::vector<Diagnostic>& found) {
     struct Key {
       int line, column;
       std::size_t index;
     };
+    const auto before = [](const Key& a, const Key& b) {
+      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
+    };
     std::vector<Key> order;
     order.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i)
-      order.push_back({found[i].line, found[i].column, i});
-    std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
-      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
-    });
+    std::vector<std::size_t> run_starts;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      Key key{found[i].line, found[i].column, i};
+      if (order.empty() || !before(order.back(), key)) run_starts.push_back(i);
+      order.push_back(key);
+    }
+    // Neighbouring runs merged pairwise until one is left.
+    while (run_starts.size() > 1) {
+      std::size_t kept = 0;
+      for (std::size_t r = 0; r < run_starts.size(); r += 2) {
+        if (r + 1 < run_starts.size()) {
+          const std::size_t end = r + 2 < run_starts.size() ? run_starts[r + 2] : order.size();
+          std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(run_starts[r]),
+                             order.begin() + static_cast<std::ptrdiff_t>(run_starts[r + 1]),
+                             order.begin() + static_cast<std::ptrdiff_t>(end), before);
+        }
+        run_starts[kept++] = run_starts[r];
+      }
+      run_starts.resize(kept);
+    }
     // Place p takes the diagnostic at order[p].index; a place done is
     // marked by pointing at itself.
     for (std::size_t start = 0; start < order.size(); ++start) {
@@ -175,6 +188,22 @@ class ProgramAnalysis::Analysis {
       }
       found[p] = std::move(first);
       order[p].index = p;
+    }
+  }
+
+  // A warning of `kind` for each definition whose name was never used; its
+  // text is made in one piece, as a thousand of them may be printed.
+  void add_unused(Warning kind, const std::vector<Definition>& definitions,
+                  const std::unordered_set<std::string>& used, std::string_view before,
+                  std::string_view after) {
+    if (!enabled_.contains(kind)) return;
+    for (const Definition& definition : definitions) {
+      if (used.count(definition.name)) continue;
+      std::string text;
+      text.reserve(before.size() + definition.name.size() + after.size());
+      text.append(before).append(definition.name).append(after);
+      survey_.warnings.push_back(
+          placed_warning(kind, definition.line, definition.place, std::move(text)));
     }
   }
 
