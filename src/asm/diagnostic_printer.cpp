@@ -27,13 +27,20 @@ void append_number(std::string& out, int value) {
 
 }  // namespace
 
+// "FILE:" stays at the front of the location from one diagnostic to the
+// next; "LINE:COLUMN:" is made in one piece behind it.
 void DiagnosticPrinter::set_location(const Diagnostic& diagnostic) {
-  location_.assign(file_).push_back(':');
+  if (location_.size() < file_.size() + 1) location_.assign(file_).push_back(':');
+  location_.resize(file_.size() + 1);
   if (diagnostic.line <= 0) return;
-  append_number(location_, diagnostic.line);
-  location_.push_back(':');
-  append_number(location_, diagnostic.column > 0 ? diagnostic.column : 1);
-  location_.push_back(':');
+  // An int takes at most 11 characters, so each number and its colon fit.
+  constexpr std::size_t kNumber = 12;
+  char digits[2 * kNumber];
+  char* end = std::to_chars(digits, digits + kNumber - 1, diagnostic.line).ptr;
+  *end++ = ':';
+  end = std::to_chars(end, end + kNumber - 1, diagnostic.column > 0 ? diagnostic.column : 1).ptr;
+  *end++ = ':';
+  location_.append(digits, end);
 }
 
 void DiagnosticPrinter::add_line(std::string_view text) {
@@ -88,9 +95,12 @@ void append_headline(std::string& out, const Diagnostic& diagnostic) {
 
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
   std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
-  std::size_t within = std::min(before, source_line.size());
-  for (std::size_t i = 0; i < within; ++i) out.push_back(source_line[i] == '\t' ? '\t' : ' ');
-  out.append(before - within, ' ');
+  std::string_view within = source_line.substr(0, std::min(before, source_line.size()));
+  const std::size_t start = out.size();
+  out.append(before, ' ');
+  for (std::size_t tab = within.find('\t'); tab != std::string_view::npos;
+       tab = within.find('\t', tab + 1))
+    out[start + tab] = '\t';
   out.push_back('^');
   if (width > 1) out.append(static_cast<std::size_t>(width - 1), '~');
 }
