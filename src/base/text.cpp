@@ -24,10 +24,14 @@ std::string_view trim_blanks_view(std::string_view text) {
 
 std::string upper_case(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
+  make_upper_case(result);
+  return result;
+}
+
+void make_upper_case(std::string& text) {
+  for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return result;
 }
 
 std::string lower_case(std::string_view text) {
@@ -41,6 +45,12 @@ std::string lower_case(std::string_view text) {
 std::string hex_text(long value) { return hex_text(value, 1); }
 
 std::string hex_text(long value, std::size_t width) {
+  std::string text;
+  assign_hex_text(text, value, width);
+  return text;
+}
+
+void assign_hex_text(std::string& text, long value, std::size_t width) {
   // The digits from the last one backwards, into place: passes 3 to 6 make
   // one of these texts for nearly every statement.
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -53,13 +63,23 @@ std::string hex_text(long value, std::size_t width) {
     v /= 16;
   } while (v != 0);
   std::size_t size = static_cast<std::size_t>(end - first);
-  std::string text(size < width ? width - size : 0, '0');
-  return text.append(first, end);
+  if (width > sizeof digits) {
+    text.assign(width - size, '0');
+    text.append(first, end);
+    return;
+  }
+  // The zeros in the same buffer: the text is then one copy.
+  for (; size < width; ++size) *--first = '0';
+  text.assign(first, end);
 }
 
 std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
 
 std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
+
+void assign_hex3_text(std::string& text, long value) {
+  assign_hex_text(text, sixteen_bits(value), 3);
+}
 
 std::string number_text(long value) {
   unsigned long magnitude =

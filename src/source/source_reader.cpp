@@ -1,9 +1,5 @@
 #include "source/source_reader.h"
 
-#include <algorithm>
-
-#include "base/text.h"
-
 namespace vorel2 {
 
 std::string read_source_line(InputFile& file, char& line_end) {
@@ -17,34 +13,53 @@ std::string read_source_line(InputFile& file) {
   return read_source_line(file, line_end);
 }
 
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The characters `from` to `to` of `line` without the blanks and TABs at
+// either end.
+std::string_view trimmed(std::string_view line, std::size_t from, std::size_t to) {
+  while (from < to && is_blank(line[from])) ++from;
+  while (to > from && is_blank(line[to - 1])) --to;
+  return line.substr(from, to - from);
+}
+
+}  // namespace
+
+// Every pass of every sweep cuts every statement: one look at each
+// character, the fields as places in the line.
 StatementView split_statement(std::string_view line) {
   StatementView record;
-  std::string_view rest = line;
-
-  std::size_t semicolon = rest.find(';');
-  if (semicolon != std::string_view::npos) {
-    record.comment = rest.substr(semicolon);
-    rest = rest.substr(0, semicolon);
+  // The comment runs from the first ';'; a label ends at the first ':'
+  // before it.
+  std::size_t end = 0;
+  std::size_t colon = std::string_view::npos;
+  for (; end < line.size(); ++end) {
+    const char c = line[end];
+    if (c == ';') break;
+    if (c == ':' && colon == std::string_view::npos) colon = end;
   }
-
-  std::size_t colon = rest.find(':');
+  if (end < line.size()) record.comment = line.substr(end);
+  std::size_t from = 0;
   if (colon != std::string_view::npos) {
-    record.label = trim_blanks_view(rest.substr(0, colon));
-    rest = rest.substr(colon + 1);
+    record.label = trimmed(line, 0, colon);
+    from = colon + 1;
   }
 
   // The instruction ends at the first blank or TAB, or with the text.
-  rest = trim_blanks_view(rest);
-  std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
-  record.instruction = rest.substr(0, end);
-  rest = trim_blanks_view(rest.substr(std::min(end + 1, rest.size())));
+  while (from < end && is_blank(line[from])) ++from;
+  std::size_t word_end = from;
+  while (word_end < end && !is_blank(line[word_end])) ++word_end;
+  record.instruction = line.substr(from, word_end - from);
 
-  std::size_t comma = rest.find(',');
+  std::string_view operands = trimmed(line, word_end, end);
+  std::size_t comma = operands.find(',');
   if (comma != std::string_view::npos) {
-    record.operand1 = trim_blanks_view(rest.substr(0, comma));
-    record.operand2 = trim_blanks_view(rest.substr(comma + 1));
+    record.operand1 = trimmed(operands, 0, comma);
+    record.operand2 = trimmed(operands, comma + 1, operands.size());
   } else {
-    record.operand1 = rest;
+    record.operand1 = operands;
   }
   return record;
 }
