@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace vorel2 {
 namespace {
 
@@ -70,7 +72,12 @@ void assign_hex_text(std::string& text, long value, std::size_t width) {
   }
   // The zeros in the same buffer: the text is then one copy.
   for (; size < width; ++size) *--first = '0';
-  text.assign(first, end);
+  // A text of the same length, as an address counter's is, is written over.
+  if (text.size() == size) {
+    std::copy(first, end, text.begin());
+  } else {
+    text.assign(first, end);
+  }
 }
 
 std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }

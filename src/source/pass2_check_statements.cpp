@@ -153,6 +153,28 @@ void check_statement(RunState& run, StatementRecord& s, std::string_view comment
   check_instruction(run, s);
 }
 
+void redo_passed_statement(RunState& run, StatementRecord& s) {
+  make_upper_case(s.instruction);
+  run.instruction = s.instruction;
+  const std::string_view m = s.instruction;
+  if (const Instruction* instruction = find_instruction(m)) {
+    switch (instruction->form) {
+      case OperandForm::kAddress:
+        // The flag test of a conditional JUMP or CALL.
+        if (!s.operand2.empty()) make_upper_case(s.operand1);
+        break;
+      case OperandForm::kOptionalFlag:
+      case OperandForm::kEnableOrDisable:
+      case OperandForm::kInterrupt: make_upper_case(s.operand1); break;
+      default: break;
+    }
+  } else if (m == "ADDRESS") {
+    make_upper_case(s.operand1);
+  } else if (m == "CONSTANT") {
+    make_upper_case(s.operand2);
+  }
+}
+
 void check_statements(RunState& run, const std::string& pass1_path, const std::string& pass2_path,
                       const std::string& listing_path) {
   begin_check_statements(run);

@@ -1,5 +1,7 @@
 #include "source/source_reader.h"
 
+#include <algorithm>
+
 namespace vorel2 {
 
 std::string read_source_line(InputFile& file, char& line_end) {
@@ -27,19 +29,15 @@ std::string_view trimmed(std::string_view line, std::size_t from, std::size_t to
 
 }  // namespace
 
-// Every pass of every sweep cuts every statement: one look at each
-// character, the fields as places in the line.
+// Every pass of every sweep cuts every statement: the comment and the label
+// found by the library's search for a character, the other fields as places
+// in the line.
 StatementView split_statement(std::string_view line) {
   StatementView record;
   // The comment runs from the first ';'; a label ends at the first ':'
   // before it.
-  std::size_t end = 0;
-  std::size_t colon = std::string_view::npos;
-  for (; end < line.size(); ++end) {
-    const char c = line[end];
-    if (c == ';') break;
-    if (c == ':' && colon == std::string_view::npos) colon = end;
-  }
+  const std::size_t end = std::min(line.find(';'), line.size());
+  const std::size_t colon = line.substr(0, end).find(':');
   if (end < line.size()) record.comment = line.substr(end);
   std::size_t from = 0;
   if (colon != std::string_view::npos) {

@@ -24,7 +24,8 @@ void report_memory_exceeded(RunState& run, const StatementRecord& s) {
 
 // Gives the statement its address text and moves the counter.
 void place_statement(RunState& run, StatementRecord& s, int& address_counter) {
-  const std::string& m = s.instruction;
+  // A view: its comparisons with the directives' names test the length first.
+  const std::string_view m = s.instruction;
   if (m != "ADDRESS") {
     s.address = counter_text(run);
     if (!m.empty() && m != "CONSTANT" && m != "NAMEREG") ++address_counter;
