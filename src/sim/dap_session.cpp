@@ -169,7 +169,10 @@ class Session {
   }
 
   json dispatch(const std::string& command, const json& a) {
-    if (command == "initialize") return capabilities();
+    if (command == "initialize") {
+      take_client_numbering(a);
+      return capabilities();
+    }
     if (command == "launch") return launch(a);
     if (command == "disconnect" || command == "terminate") return finish_session(command);
     if (command == "configurationDone") return configuration_done();
@@ -220,6 +223,17 @@ class Session {
     }
     throw RequestError("unknown request '" + command + "'");
   }
+
+  // A client counts lines and columns from 1 unless it says it counts them
+  // from 0; the adapter's own places count from 1.
+  void take_client_numbering(const json& a) {
+    if (!a.is_object()) return;
+    line_shift_ = a.value("linesStartAt1", true) ? 0 : 1;
+    column_shift_ = a.value("columnsStartAt1", true) ? 0 : 1;
+  }
+
+  // A line of ours as the client counts it; 0 (no line) stays 0.
+  int client_line(int line) const { return line > 0 ? line - line_shift_ : line; }
 
   static json capabilities() {
     return {{"supportsConfigurationDoneRequest", true},
@@ -440,7 +454,7 @@ class Session {
     std::vector<Breakpoint> set;
     json answers = json::array();
     for (const json& b : a.value("breakpoints", json::array())) {
-      const int line = b.value("line", 0);
+      const int line = b.value("line", 0) + line_shift_;
       std::optional<DebugInfo::Place> place;
       if (ours && info_.source_path.empty()) {
         if (line >= 1 && line <= static_cast<int>(Program::kWords))
@@ -451,7 +465,7 @@ class Session {
       if (!place) {
         json r = verified(false, ours ? "no instruction on this line or after it"
                                       : "not a source of the program");
-        r["line"] = line;
+        r["line"] = client_line(line);
         answers.push_back(r);
         continue;
       }
@@ -461,7 +475,7 @@ class Session {
       const bool ok = conditions(b, place->address, bp, message);
       if (ok) set.push_back(bp);
       json r = verified(ok, message);
-      r["line"] = place->line;
+      r["line"] = client_line(place->line);
       r["source"] = source;
       r["instructionReference"] = address_text(place->address);
       answers.push_back(r);
@@ -520,7 +534,7 @@ class Session {
     r["instructionReference"] = address_text(address);
     const int line = line_at(address);
     if (line > 0) {
-      r["line"] = line;
+      r["line"] = client_line(line);
       r["source"] = source_json();
     }
   }
@@ -582,8 +596,8 @@ class Session {
   json frame(int id, const std::string& name, std::size_t address) const {
     json f = {{"id", id},
               {"name", name},
-              {"line", line_at(address)},
-              {"column", 1},
+              {"line", client_line(line_at(address))},
+              {"column", 1 - column_shift_},
               {"instructionPointerReference", address_text(static_cast<unsigned>(address))}};
     if (line_at(address) > 0) f["source"] = source_json();
     return f;
@@ -752,7 +766,7 @@ class Session {
       }
       if (line_at(at) > 0) {
         item["location"] = source_json();
-        item["line"] = line_at(at);
+        item["line"] = client_line(line_at(at));
       }
       list.push_back(item);
     }
@@ -780,6 +794,8 @@ class Session {
   DapChannel& channel_;
   int seq_ = 0;
   int breakpoint_ids_ = 0;
+  int line_shift_ = 0;    // 1 for a client that counts lines from 0
+  int column_shift_ = 0;  // the same for columns
   bool done_ = false;
   bool no_protocol_ = false;  // what came while the program ran was no message
   bool ended_ = false;

@@ -456,6 +456,29 @@ const scenarios = {
     assert.strictEqual(await running.closed, 2);
   },
 
+  // A client that counts lines and columns from 0 gets its own numbers back.
+  async numbering() {
+    const c = start();
+    await c.request('initialize', { adapterID: 'vorel2', linesStartAt1: false, columnsStartAt1: false });
+    assert.strictEqual((await c.request('launch', nested)).success, true);
+    await c.event('initialized');
+    const source = { path: path.join(work, 'nested.dvl') };
+    const set = await c.request('setBreakpoints', { source, breakpoints: [{ line: 11 }, { line: 39 }] });
+    assert.deepStrictEqual(set.body.breakpoints.map((b) => [b.verified, b.line, b.instructionReference]), [
+      [true, 12, '0x008'], [false, 39, undefined]]);
+    const f = await c.request('setFunctionBreakpoints', { breakpoints: [{ name: 'outer' }] });
+    assert.strictEqual(f.body.breakpoints[0].line, 7);
+    await c.request('configurationDone');
+    await stopped(c);
+    const t = await c.request('stackTrace', { threadId: 1 });
+    assert.deepStrictEqual(t.body.stackFrames.map((fr) => [fr.name, fr.line, fr.column]), [['start', 3, 0]]);
+    const d = await c.request('disassemble', { memoryReference: '0x000', instructionCount: 1 });
+    assert.strictEqual(d.body.instructions[0].line, 3);
+    await step(c, 'continue');
+    assert.deepStrictEqual(await where(c), [['outer', 7, '0x004'], ['loop', 4, '0x001']]);
+    await finish(c);
+  },
+
   // Envelopes of the wrong shape: what is no request passes unanswered, a
   // request with fields of the wrong type is answered, and the session goes on.
   async envelopes() {
