@@ -5,6 +5,8 @@
 namespace vorel2 {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
 // The value as an unsigned 16-bit number.
@@ -55,13 +57,12 @@ std::string hex_text(long value, std::size_t width) {
 void assign_hex_text(std::string& text, long value, std::size_t width) {
   // The digits from the last one backwards, into place: passes 3 to 6 make
   // one of these texts for nearly every statement.
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   char digits[2 * sizeof(unsigned long)];
   char* const end = digits + sizeof digits;
   char* first = end;
   unsigned long v = static_cast<unsigned long>(value);
   do {
-    *--first = kDigits[v % 16];
+    *--first = kHexDigits[v % 16];
     v /= 16;
   } while (v != 0);
   std::size_t size = static_cast<std::size_t>(end - first);
@@ -82,10 +83,20 @@ void assign_hex_text(std::string& text, long value, std::size_t width) {
 
 std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
 
-std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
+std::string hex3_text(long value) {
+  std::string text;
+  assign_hex3_text(text, value);
+  return text;
+}
 
 void assign_hex3_text(std::string& text, long value) {
-  assign_hex_text(text, sixteen_bits(value), 3);
+  const long bits = sixteen_bits(value);
+  if (bits > 0xFFF) return assign_hex_text(text, bits, 3);
+  // Three digits, as every address has: written straight into place.
+  text.resize(3);
+  text[0] = kHexDigits[bits >> 8];
+  text[1] = kHexDigits[(bits >> 4) & 0xF];
+  text[2] = kHexDigits[bits & 0xF];
 }
 
 std::string number_text(long value) {
