@@ -1,6 +1,6 @@
 #include "source/source_reader.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace vorel2 {
 
@@ -19,45 +19,53 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The characters `from` to `to` of `line` without the blanks and TABs at
+// The characters from `from` up to `to` without the blanks and TABs at
 // either end.
-std::string_view trimmed(std::string_view line, std::size_t from, std::size_t to) {
-  while (from < to && is_blank(line[from])) ++from;
-  while (to > from && is_blank(line[to - 1])) --to;
-  return line.substr(from, to - from);
+std::string_view trimmed(const char* from, const char* to) {
+  while (from < to && is_blank(*from)) ++from;
+  while (to > from && is_blank(to[-1])) --to;
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+// The first `c` from `from` up to `to`, or `to`.
+const char* find_in(const char* from, const char* to, char c) {
+  // An empty line's view may hold no address at all, which memchr must not see.
+  if (from == to) return to;
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const char*>(found) : to;
 }
 
 }  // namespace
 
-// Every pass of every sweep cuts every statement: the comment and the label
-// found by the library's search for a character, the other fields as places
-// in the line.
+// Every pass of every sweep cuts every statement: the comment, the label and
+// the operands found by the library's search for a character, the fields as
+// views between places in the line.
 StatementView split_statement(std::string_view line) {
   StatementView record;
+  const char* const begin = line.data();
+  const char* const line_end = begin + line.size();
   // The comment runs from the first ';'; a label ends at the first ':'
   // before it.
-  const std::size_t end = std::min(line.find(';'), line.size());
-  const std::size_t colon = line.substr(0, end).find(':');
-  if (end < line.size()) record.comment = line.substr(end);
-  std::size_t from = 0;
-  if (colon != std::string_view::npos) {
-    record.label = trimmed(line, 0, colon);
+  const char* const end = find_in(begin, line_end, ';');
+  if (end != line_end) record.comment = {end, static_cast<std::size_t>(line_end - end)};
+  const char* from = begin;
+  if (const char* colon = find_in(begin, end, ':'); colon != end) {
+    record.label = trimmed(begin, colon);
     from = colon + 1;
   }
 
   // The instruction ends at the first blank or TAB, or with the text.
-  while (from < end && is_blank(line[from])) ++from;
-  std::size_t word_end = from;
-  while (word_end < end && !is_blank(line[word_end])) ++word_end;
-  record.instruction = line.substr(from, word_end - from);
+  while (from < end && is_blank(*from)) ++from;
+  const char* word_end = from;
+  while (word_end < end && !is_blank(*word_end)) ++word_end;
+  record.instruction = {from, static_cast<std::size_t>(word_end - from)};
 
-  std::string_view operands = trimmed(line, word_end, end);
-  std::size_t comma = operands.find(',');
-  if (comma != std::string_view::npos) {
-    record.operand1 = trimmed(operands, 0, comma);
-    record.operand2 = trimmed(operands, comma + 1, operands.size());
+  const char* const comma = find_in(word_end, end, ',');
+  if (comma != end) {
+    record.operand1 = trimmed(word_end, comma);
+    record.operand2 = trimmed(comma + 1, end);
   } else {
-    record.operand1 = operands;
+    record.operand1 = trimmed(word_end, end);
   }
   return record;
 }
