@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -67,7 +68,7 @@ class ProgramAnalysis::Analysis {
     const SourcePlace& place = s.place;
     std::string_view m = s.instruction;
     const Instruction* instruction = find_instruction(m);
-    if (is_instruction(m)) place_word(s);
+    if (is_instruction(m)) place_word(s, instruction);
     check_reachable(s, instruction, place);
     // The label of address 000 is the reset entry, which the core itself
     // jumps to.
@@ -126,7 +127,7 @@ class ProgramAnalysis::Analysis {
 
   // The word of an instruction, encoded as pass 6 encodes it, and where its
   // statement stands.
-  void place_word(const CheckedStatement& s) {
+  void place_word(const CheckedStatement& s, const Instruction* instruction) {
     ++survey_.instruction_count;
     int address = hex_value(s.address);
     survey_.last_address = std::max(survey_.last_address, address);
@@ -140,7 +141,8 @@ class ProgramAnalysis::Analysis {
     view.operand2 = s.operand2;
     view.op2_value = s.op2_value;
     auto a = static_cast<std::size_t>(address);
-    program_.memory.store_text(a, encode_statement_hex(view));
+    if (instruction != nullptr)
+      program_.memory.store_word(a, encode_instruction_word(*instruction, view));
     program_.places[a] = {true, s.place.line, s.place.columns.instruction};
   }
 

@@ -93,10 +93,7 @@ std::string bit_text(std::uint32_t code) {
 std::optional<std::uint32_t> encode_code(const StatementView& s) {
   const Instruction* instruction = find_instruction(s.instruction);
   if (instruction == nullptr) return std::nullopt;
-  DecodedWord d;
-  d.instruction = instruction;
-  take_operands(s, d);
-  return encode_word(d);
+  return encode_instruction_word(*instruction, s);
 }
 
 }  // namespace
@@ -112,7 +109,23 @@ std::string encode_statement(const StatementView& s) {
 
 std::string encode_statement_hex(const StatementView& s) {
   std::optional<std::uint32_t> code = encode_code(s);
-  return code ? hex_text(static_cast<long>(*code), 5) : std::string();
+  return code ? std::string(CodeDigits(*code).text()) : std::string();
+}
+
+std::uint32_t encode_instruction_word(const Instruction& instruction, const StatementView& s) {
+  DecodedWord d;
+  d.instruction = &instruction;
+  take_operands(s, d);
+  return encode_word(d);
+}
+
+std::optional<std::uint32_t> encode_statement_word(const StatementView& s) {
+  return encode_code(s);
+}
+
+CodeDigits::CodeDigits(std::uint32_t code) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (std::size_t i = digits_.size(); i-- > 0; code >>= 4) digits_[i] = kHex[code & 15];
 }
 
 }  // namespace vorel2

@@ -1,6 +1,8 @@
 #include "listing/pass5_reformat_source.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "base/console_lines.h"
 #include "listing/listing_columns.h"
@@ -11,32 +13,59 @@ namespace {
 
 int length_of(std::string_view text) { return static_cast<int>(text.size()); }
 
-void append_operand(std::string& text, const char* separator, std::string_view operand) {
-  if (operand.empty()) return;
-  text.append(separator);
-  text.append(operand);
-}
+// The pieces of a display text, measured first and then copied once into
+// the string the pass keeps: no append grows it piece by piece.
+class TextBuilder {
+ public:
+  void add(std::string_view piece) {
+    if (piece.empty()) return;
+    pieces_[count_++] = piece;
+    size_ += piece.size();
+  }
+  void add_operand(std::string_view separator, std::string_view operand) {
+    if (operand.empty()) return;
+    add(separator);
+    add(operand);
+  }
+  // The operand's value in brackets, where it is not written as itself.
+  void add_value(std::string_view operand, std::string_view value) {
+    if (operand == value) return;
+    add("[");
+    add(value);
+    add("]");
+  }
+  void build(std::string& text) const {
+    text.resize(size_);
+    char* out = text.data();
+    for (std::size_t i = 0; i < count_; ++i) {
+      std::memcpy(out, pieces_[i].data(), pieces_[i].size());
+      out += pieces_[i].size();
+    }
+  }
 
-// The operand's value in brackets, where it is not written as itself.
-void append_value(std::string& text, std::string_view operand, std::string_view value) {
-  if (operand == value) return;
-  text.push_back('[');
-  text.append(value);
-  text.push_back(']');
-}
+ private:
+  // The mnemonic, two operands with their separators and bracketed values.
+  std::array<std::string_view, 11> pieces_;
+  std::size_t count_ = 0;
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
 void make_display_texts(const StatementView& s, DisplayTexts& texts) {
-  texts.formatted.assign(s.instruction);
-  append_operand(texts.formatted, " ", s.operand1);
-  append_operand(texts.formatted, ", ", s.operand2);
+  TextBuilder formatted;
+  formatted.add(s.instruction);
+  formatted.add_operand(" ", s.operand1);
+  formatted.add_operand(", ", s.operand2);
+  formatted.build(texts.formatted);
 
-  texts.logformat.assign(s.instruction);
-  append_operand(texts.logformat, " ", s.operand1);
-  append_value(texts.logformat, s.operand1, s.op1_value);
-  append_operand(texts.logformat, ", ", s.operand2);
-  append_value(texts.logformat, s.operand2, s.op2_value);
+  TextBuilder logformat;
+  logformat.add(s.instruction);
+  logformat.add_operand(" ", s.operand1);
+  logformat.add_value(s.operand1, s.op1_value);
+  logformat.add_operand(", ", s.operand2);
+  logformat.add_value(s.operand2, s.op2_value);
+  logformat.build(texts.logformat);
 }
 
 void begin_reformat_source(RunState& run) {

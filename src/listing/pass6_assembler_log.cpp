@@ -25,7 +25,7 @@ void write_log_header(const RunState& run, TextWriter& log) {
 
 namespace {
 
-void write_log_line(const RunState& run, const StatementView& s, const std::string& code,
+void write_log_line(const RunState& run, const StatementView& s, std::string_view code,
                     TextWriter& log) {
   log.write_text(" ");
   log.write_text(s.address);
@@ -51,16 +51,19 @@ void begin_assembler_log(RunState& run) {
 }
 
 std::string log_statement(RunState& run, TextWriter* log, const StatementView& s) {
-  std::string code = encode_statement_hex(s);
-  if (log != nullptr) write_log_line(run, s, code, *log);
-  if (!code.empty()) {
-    int index = hex_value(s.address);
-    if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {
-      throw FatalError{FatalCode::kIndexOutOfRange};
-    }
-    run.memory.store_text(static_cast<std::size_t>(index), code);
+  std::optional<std::uint32_t> word = encode_statement_word(s);
+  if (!word) {
+    if (log != nullptr) write_log_line(run, s, {}, *log);
+    return std::string();
   }
-  return code;
+  const CodeDigits code(*word);
+  if (log != nullptr) write_log_line(run, s, code.text(), *log);
+  int index = hex_value(s.address);
+  if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {
+    throw FatalError{FatalCode::kIndexOutOfRange};
+  }
+  run.memory.store_word(static_cast<std::size_t>(index), *word);
+  return std::string(code.text());
 }
 
 void log_comments(const RunState& run, TextWriter& log, std::string_view address,

@@ -206,6 +206,8 @@ class Session {
       throw RequestError("unknown request '" + command + "'");
     }
     require_program();
+    if (no_debug_ && command.rfind("set", 0) == 0 && command.find("Breakpoints") != std::string::npos)
+      return none_verified(a);
     if (command == "setBreakpoints") return set_breakpoints(a);
     if (command == "setFunctionBreakpoints") return set_function_breakpoints(a);
     if (command == "setInstructionBreakpoints") return set_instruction_breakpoints(a);
@@ -264,7 +266,10 @@ class Session {
     const std::string cwd = a.value("cwd", "");
     const std::string program = resolved(cwd, a.value("program", ""));
     if (program.empty()) throw RequestError("launch needs a 'program'");
-    stop_on_entry_ = a.value("stopOnEntry", false);
+    // A run without debugging (an editor's "Run Without Debugging") stops
+    // neither on entry nor at a breakpoint; pause still stops it.
+    no_debug_ = a.value("noDebug", false);
+    stop_on_entry_ = !no_debug_ && a.value("stopOnEntry", false);
     const std::uint64_t cycles = a.value("cycles", std::uint64_t{1'000'000});
     const std::uint64_t stack = a.value("stack", std::uint64_t{kDefaultStackDepth});
     if (stack < 1 || stack > 65535) throw RequestError("'stack' is 1 to 65535");
@@ -560,6 +565,13 @@ class Session {
     return {{"dataId", nullptr}, {"description", "only output ports and registers can be watched"}};
   }
 
+  json none_verified(const json& a) {
+    json answers = json::array();
+    for (std::size_t n = a.value("breakpoints", json::array()).size(); n > 0; --n)
+      answers.push_back(verified(false, "a run without debugging stops at no breakpoint"));
+    return {{"breakpoints", answers}};
+  }
+
   json set_data_breakpoints(const json& a) {
     std::vector<Watch> set;
     json answers = json::array();
@@ -802,6 +814,7 @@ class Session {
   bool running_ = false;
   bool pause_requested_ = false;
   bool stop_on_entry_ = false;
+  bool no_debug_ = false;
   std::optional<std::function<void()>> pending_;
   std::string program_path_;
   std::unique_ptr<Program> program_;

@@ -1,5 +1,6 @@
 #include "symbols/pass4_resolve_operands.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,30 @@ std::optional<int> find_register_operand(const RunState& run, std::string& opera
   return n;
 }
 
+// The value texts of the 32 registers, "s00" to "s1F": register_value_text
+// without a string made for each operand.
+constexpr std::array<std::string_view, 32> kRegisterValues = {
+    "s00", "s01", "s02", "s03", "s04", "s05", "s06", "s07", "s08", "s09", "s0A",
+    "s0B", "s0C", "s0D", "s0E", "s0F", "s10", "s11", "s12", "s13", "s14", "s15",
+    "s16", "s17", "s18", "s19", "s1A", "s1B", "s1C", "s1D", "s1E", "s1F"};
+
+std::string_view register_value(int n) { return kRegisterValues[static_cast<std::size_t>(n)]; }
+
+// The value of the first CONSTANT of `label`, viewed in the table; none
+// where find_constant over every row gives the empty text.
+const std::string* constant_value(const RunState& run, std::string_view label) {
+  std::optional<std::size_t> row = run.constants.first_row(label);
+  if (!row) return nullptr;
+  const std::string& value = run.constants.rows()[*row].value;
+  return value.empty() ? nullptr : &value;
+}
+
+// The address of the first line label `label`, viewed in the table.
+const std::string* label_address(const RunState& run, std::string_view label) {
+  std::optional<std::size_t> row = run.labels.first_row(label);
+  return row ? &run.labels.rows()[*row].address : nullptr;
+}
+
 void resolved_as(OperandResolution& r, OperandKind kind, std::string_view value, int n = -1) {
   r.kind = kind;
   r.register_number = n;
@@ -57,7 +82,7 @@ void resolved_as(OperandResolution& r, OperandKind kind, std::string_view value,
 std::optional<int> resolve_register(RunState& run, std::string& operand, std::string& value) {
   std::optional<int> n = find_register_operand(run, operand);
   if (n) {
-    value = register_value_text(*n);
+    value = register_value(*n);
     resolved_as(run.resolved1, OperandKind::register_, value, *n);
   } else {
     report_error(run, ErrorKind::invalid_register, StatementField::operand1, operand,
@@ -97,7 +122,7 @@ void place_jump_target(RunState& run, StatementRecord& s, const std::string& add
 void resolve_jump_target(RunState& run, StatementRecord& s) {
   std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
   StatementField field = s.operand2.empty() ? StatementField::operand1 : StatementField::operand2;
-  if (std::optional<std::string> address = find_label(run.labels, target)) {
+  if (const std::string* address = label_address(run, target)) {
     place_jump_target(run, s, *address, OperandKind::label);
     return;
   }
@@ -124,14 +149,13 @@ void resolve_jump_target(RunState& run, StatementRecord& s) {
 void resolve_arithmetic(RunState& run, StatementRecord& s) {
   resolve_register(run, s.operand1, s.op1_value);
   if (std::optional<int> n = find_register_operand(run, s.operand2)) {
-    s.op2_value = register_value_text(*n);
+    s.op2_value = register_value(*n);
     resolved_as(run.resolved2, OperandKind::register_, s.op2_value, *n);
     return;
   }
-  std::string constant = find_constant(run.constants, s.operand2, run.constants.constant_count());
-  if (!constant.empty()) {
-    s.op2_value = constant;
-    resolved_as(run.resolved2, OperandKind::constant, constant);
+  if (const std::string* constant = constant_value(run, s.operand2)) {
+    s.op2_value = *constant;
+    resolved_as(run.resolved2, OperandKind::constant, *constant);
     return;
   }
   if (s.operand2.size() < 3) {
@@ -159,7 +183,8 @@ void resolve_register_port(RunState& run, StatementRecord& s) {
   s.operand2 = "(" + name + ")";
   if (std::optional<int> n = find_register_operand(run, name)) {
     s.operand2 = "(" + name + ")";  // the name as resolved, e.g. S0c becomes s0C
-    s.op2_value = std::string("(").append(register_value_text(*n)).append(")");
+    std::string_view value = register_value(*n);
+    s.op2_value = {'(', value[0], value[1], value[2], ')'};
     resolved_as(run.resolved2, OperandKind::register_, s.op2_value, *n);
     return;
   }
@@ -176,10 +201,9 @@ void resolve_port(RunState& run, StatementRecord& s) {
     resolve_register_port(run, s);
     return;
   }
-  std::string constant = find_constant(run.constants, port, run.constants.constant_count());
-  if (!constant.empty()) {
-    s.op2_value = constant;
-    resolved_as(run.resolved2, OperandKind::constant, constant);
+  if (const std::string* constant = constant_value(run, port)) {
+    s.op2_value = *constant;
+    resolved_as(run.resolved2, OperandKind::constant, *constant);
     return;
   }
   if (port.size() < 3) {
@@ -209,7 +233,7 @@ void apply_namereg(RunState& run, StatementRecord& s) {
                   "        Name provided already matches an existing name for a register."});
     return;
   }
-  if (!find_constant(run.constants, s.operand2, run.constants.constant_count()).empty()) {
+  if (constant_value(run, s.operand2) != nullptr) {
     report_error(run, ErrorKind::register_name_is_constant, StatementField::operand2, s.operand2,
                  {"ERROR - New register name identical to constant label: " + s.operand2,
                   "        Name provided already matches a named constant.",

@@ -161,6 +161,21 @@ TEST_F(WarningsTest, InterruptVectorAndFallThrough) {
   }
 }
 
+// Register names are looked over before labels, yet on one line the
+// warnings come in the order of their columns.
+TEST_F(WarningsTest, WarningsOfOneLineComeByColumn) {
+  std::vector<Resolved> program = {
+      {"", "LOAD", "s00", "s00", "01", "01"},
+      {"here", "NAMEREG", "s01", "s01", "idle", "idle"},
+  };
+  WarningSet names = WarningSet::none();
+  names.insert(Warning::unused_label);
+  names.insert(Warning::unused_register);
+  EXPECT_EQ(texts(warnings(program, names)),
+            (std::vector<std::string>{"2:1 label 'here' is not used by any JUMP or CALL",
+                                      "2:30 register name 'idle' is not used by any operand"}));
+}
+
 TEST_F(WarningsTest, EachWarningIsTurnedOffByItself) {
   std::vector<Diagnostic> all = warnings(kEveryWarning, WarningSet::all(), 1);
   ASSERT_EQ(all.size(), kAllWarnings.size());

@@ -456,6 +456,22 @@ const scenarios = {
     assert.strictEqual(await running.closed, 2);
   },
 
+  // A run without debugging stops neither on entry nor at a breakpoint.
+  async no_debug() {
+    const c = start();
+    await launch(c, { ...nested, noDebug: true }, async () => {
+      const set = await c.request('setBreakpoints', { source: { path: path.join(work, 'nested.dvl') }, breakpoints: [{ line: 13 }] });
+      assert.deepStrictEqual(set.body.breakpoints.map((b) => [b.verified, b.message]),
+                             [[false, 'a run without debugging stops at no breakpoint']]);
+      const f = await c.request('setFunctionBreakpoints', { breakpoints: [{ name: 'outer' }] });
+      assert.strictEqual(f.body.breakpoints[0].verified, false);
+    });
+    assert.deepStrictEqual((await c.event('exited')).body, { exitCode: 0 });
+    await c.event('terminated');
+    assert.strictEqual(c.takeEvents('stopped').length, 0);
+    await finish(c);
+  },
+
   // A client that counts lines and columns from 0 gets its own numbers back.
   async numbering() {
     const c = start();
