@@ -521,8 +521,9 @@ bool run_passes(RunState& run, const RunPlan& plan) {
 // user's file, so such a run is refused before anything is removed.
 void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
                                     const std::vector<std::string>& inputs) {
+  InputFiles files(inputs);
   for (const std::string& output : outputs) {
-    std::optional<std::size_t> input = input_that_is(output, inputs);
+    std::optional<std::size_t> input = files.same_as(output);
     if (!input) continue;
     throw FatalError{.code = FatalCode::kInternalError,
                      .report = "ERROR - The output file '" + output + "' is the same file as '" +
