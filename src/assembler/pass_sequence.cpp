@@ -76,6 +76,14 @@ void take_without_nul(std::string& to, std::string_view from) {
     to.erase(std::remove(to.begin(), to.end(), '\0'), to.end());
 }
 
+// A field of pass 1's statement into the record's storage: clear and
+// append, cheaper than assign, which allows for aliasing; most fields are
+// short or empty.
+void take_field(std::string& to, std::string_view from) {
+  to.clear();
+  if (!from.empty()) to.append(from);
+}
+
 // The statement from its mnemonic to the end of its last operand, as written.
 std::string statement_as_written(std::string_view line, const StatementColumns& c) {
   if (c.instruction.column == 0) return "";
@@ -292,10 +300,10 @@ class MemoryPasses {
     }
     std::string_view comment = cut.comment;
     if (line.find('\0') == std::string_view::npos) {
-      s.label.assign(cut.label);
-      s.instruction.assign(cut.instruction);
-      s.operand1.assign(cut.operand1);
-      s.operand2.assign(cut.operand2);
+      take_field(s.label, cut.label);
+      take_field(s.instruction, cut.instruction);
+      take_field(s.operand1, cut.operand1);
+      take_field(s.operand2, cut.operand2);
     } else {
       take_without_nul(s.label, cut.label);
       take_without_nul(s.instruction, cut.instruction);
@@ -308,7 +316,7 @@ class MemoryPasses {
       take_comment(s, comment);
       return;
     }
-    if (!check(2, [&] { check_statement(run_, s, comment); })) return;
+    if (!check(2, [&] { check_or_redo_statement(s, comment); })) return;
     if (faulty_ && plan_.check_past_faulty_statements) {
       set_names_aside(s);
       return;
@@ -356,6 +364,16 @@ class MemoryPasses {
       run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
                                      std::string(view.label),
                                      statement_as_written(run_.source_line, run_.place.columns)});
+    }
+  }
+
+  // Stage 2 replayed after a live stage 2 that found no fault passes every
+  // statement again: only the changes it makes to the record are made.
+  void check_or_redo_statement(StatementRecord& s, std::string_view comment) {
+    if (run_.replay && !errors_[2]) {
+      redo_passed_statement(run_, s);
+    } else {
+      check_statement(run_, s, comment);
     }
   }
 
@@ -503,8 +521,9 @@ bool run_passes(RunState& run, const RunPlan& plan) {
 // user's file, so such a run is refused before anything is removed.
 void refuse_outputs_that_are_inputs(const std::vector<std::string>& outputs,
                                     const std::vector<std::string>& inputs) {
+  InputFiles files(inputs);
   for (const std::string& output : outputs) {
-    std::optional<std::size_t> input = input_that_is(output, inputs);
+    std::optional<std::size_t> input = files.same_as(output);
     if (!input) continue;
     throw FatalError{.code = FatalCode::kInternalError,
                      .report = "ERROR - The output file '" + output + "' is the same file as '" +

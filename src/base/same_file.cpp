@@ -4,14 +4,22 @@
 
 namespace vorel2 {
 
-std::optional<std::size_t> input_that_is(const std::string& output,
-                                         const std::vector<std::string>& inputs) {
+std::optional<std::size_t> InputFiles::same_as(const std::string& output) {
   std::optional<os::FileId> id = os::file_id(output);
   if (!id) return std::nullopt;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (os::file_id(inputs[i]) == id) return i;
+  if (!identified_) {
+    for (const std::string& name : names_) ids_.push_back(os::file_id(name));
+    identified_ = true;
+  }
+  for (std::size_t i = 0; i < ids_.size(); ++i) {
+    if (ids_[i] == id) return i;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> input_that_is(const std::string& output,
+                                         const std::vector<std::string>& inputs) {
+  return InputFiles(inputs).same_as(output);
 }
 
 std::optional<std::string> output_onto_input(const std::string& output,

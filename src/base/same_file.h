@@ -7,7 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "os/os.h"
+
 namespace vorel2 {
+
+/// The files a run reads, each one's identity taken once, at the first
+/// output that exists: a run that checks many outputs asks the system
+/// about each input once.
+class InputFiles {
+ public:
+  explicit InputFiles(const std::vector<std::string>& names) : names_(names) {}
+
+  /// The index of the first input that is the same file as `output`;
+  /// nothing when none is, or when `output` does not exist yet.
+  std::optional<std::size_t> same_as(const std::string& output);
+
+ private:
+  const std::vector<std::string>& names_;
+  std::vector<std::optional<os::FileId>> ids_;
+  bool identified_ = false;
+};
 
 /// The index of the first of `inputs` that is the same file as `output`;
 /// nothing when none is, or when `output` does not exist yet.

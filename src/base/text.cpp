@@ -1,7 +1,11 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace vorel2 {
 namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
@@ -24,10 +28,14 @@ std::string_view trim_blanks_view(std::string_view text) {
 
 std::string upper_case(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
+  make_upper_case(result);
+  return result;
+}
+
+void make_upper_case(std::string& text) {
+  for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return result;
 }
 
 std::string lower_case(std::string_view text) {
@@ -41,25 +49,55 @@ std::string lower_case(std::string_view text) {
 std::string hex_text(long value) { return hex_text(value, 1); }
 
 std::string hex_text(long value, std::size_t width) {
+  std::string text;
+  assign_hex_text(text, value, width);
+  return text;
+}
+
+void assign_hex_text(std::string& text, long value, std::size_t width) {
   // The digits from the last one backwards, into place: passes 3 to 6 make
   // one of these texts for nearly every statement.
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   char digits[2 * sizeof(unsigned long)];
   char* const end = digits + sizeof digits;
   char* first = end;
   unsigned long v = static_cast<unsigned long>(value);
   do {
-    *--first = kDigits[v % 16];
+    *--first = kHexDigits[v % 16];
     v /= 16;
   } while (v != 0);
   std::size_t size = static_cast<std::size_t>(end - first);
-  std::string text(size < width ? width - size : 0, '0');
-  return text.append(first, end);
+  if (width > sizeof digits) {
+    text.assign(width - size, '0');
+    text.append(first, end);
+    return;
+  }
+  // The zeros in the same buffer: the text is then one copy.
+  for (; size < width; ++size) *--first = '0';
+  // A text of the same length, as an address counter's is, is written over.
+  if (text.size() == size) {
+    std::copy(first, end, text.begin());
+  } else {
+    text.assign(first, end);
+  }
 }
 
 std::string hex2_text(long value) { return hex_text(sixteen_bits(value), 2); }
 
-std::string hex3_text(long value) { return hex_text(sixteen_bits(value), 3); }
+std::string hex3_text(long value) {
+  std::string text;
+  assign_hex3_text(text, value);
+  return text;
+}
+
+void assign_hex3_text(std::string& text, long value) {
+  const long bits = sixteen_bits(value);
+  if (bits > 0xFFF) return assign_hex_text(text, bits, 3);
+  // Three digits, as every address has: written straight into place.
+  text.resize(3);
+  text[0] = kHexDigits[bits >> 8];
+  text[1] = kHexDigits[(bits >> 4) & 0xF];
+  text[2] = kHexDigits[bits & 0xF];
+}
 
 std::string number_text(long value) {
   unsigned long magnitude =

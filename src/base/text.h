@@ -14,16 +14,22 @@ std::string trim_blanks(std::string_view text);
 std::string_view trim_blanks_view(std::string_view text);
 /// Letters a to z become A to Z; nothing else changes.
 std::string upper_case(std::string_view text);
+/// The same change made to `text` itself.
+void make_upper_case(std::string& text);
 /// Letters A to Z become a to z; nothing else changes.
 std::string lower_case(std::string_view text);
 /// Upper-case hexadecimal digits of a non-negative value, no leading zeros.
 std::string hex_text(long value);
 /// The same, extended on the left with "0" to at least `width` digits.
 std::string hex_text(long value, std::size_t width);
+/// hex_text(value, width) written over `text`, in its own storage.
+void assign_hex_text(std::string& text, long value, std::size_t width);
 /// The value as an unsigned 16-bit number, at least two hex digits.
 std::string hex2_text(long value);
 /// The value as an unsigned 16-bit number, at least three hex digits.
 std::string hex3_text(long value);
+/// hex3_text(value) written over `text`, in its own storage.
+void assign_hex3_text(std::string& text, long value);
 /// Sign position (blank or "-") and decimal digits, no trailing blank.
 std::string number_text(long value);
 /// True for one of "0123456789ABCDEF" (upper case only).

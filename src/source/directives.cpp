@@ -10,8 +10,9 @@
 namespace vorel2 {
 namespace {
 
-bool looks_like_value(const std::string& upper) {
-  return upper.size() == 2 && all_hex_digits(upper);
+// Either letter case: the word is tested before it is upper-cased.
+bool looks_like_value(std::string_view word) {
+  return word.size() == 2 && all_hex_digits(upper_case(word));
 }
 
 bool looks_like_default_register(const std::string& upper) {
@@ -54,7 +55,7 @@ void check_address_directive(RunState& run, StatementRecord& statement) {
     report_error(run, std::move(*error), ErrorKind::invalid_address, StatementField::operand1,
                  {"        3-digit hexadecimal address in range '000' to '3FF' required."});
   } else {
-    statement.operand1 = upper_case(statement.operand1);
+    make_upper_case(statement.operand1);
   }
 }
 
@@ -66,7 +67,7 @@ void check_constant_directive(RunState& run, StatementRecord& statement) {
   }
   if (std::optional<StatementError> error = name_text_error(statement.operand1)) {
     report_error(run, std::move(*error), ErrorKind::invalid_name, StatementField::operand1);
-  } else if (looks_like_value(upper_case(statement.operand1))) {
+  } else if (looks_like_value(statement.operand1)) {
     report_error(
         run, ErrorKind::name_like_value, StatementField::operand1, statement.operand1,
         {"ERROR - Inappropriate constant label: " + statement.operand1,
@@ -76,7 +77,7 @@ void check_constant_directive(RunState& run, StatementRecord& statement) {
     report_error(run, ErrorKind::missing_operand, StatementField::statement, "",
                  {"ERROR - Missing second operand for CONSTANT directive."});
   } else {
-    statement.operand2 = upper_case(statement.operand2);
+    make_upper_case(statement.operand2);
     if (std::optional<StatementError> error = constant_text_error(statement.operand2)) {
       report_error(run, std::move(*error), ErrorKind::invalid_constant, StatementField::operand2,
                    {"        2-digit hexadecimal constant in range '00' to 'FF' required."});

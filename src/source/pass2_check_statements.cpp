@@ -20,8 +20,7 @@ void check_labels(RunState& run, const StatementRecord& s) {
   if (std::optional<StatementError> error = name_text_error(s.label)) {
     report_error(run, std::move(*error), ErrorKind::invalid_name, StatementField::label);
   }
-  std::string upper = upper_case(s.label);
-  if (upper.size() == 3 && all_hex_digits(upper)) {
+  if (s.label.size() == 3 && all_hex_digits(upper_case(s.label))) {
     report_error(run, ErrorKind::name_like_address, StatementField::label, s.label,
                  {"ERROR - Inappropriate label: " + s.label,
                   "        Label supplied can be confused with a 3-digit",
@@ -31,7 +30,7 @@ void check_labels(RunState& run, const StatementRecord& s) {
 
 void check_jump_or_call(RunState& run, StatementRecord& s) {
   if (!s.operand2.empty()) {
-    s.operand1 = upper_case(s.operand1);
+    make_upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
       report_error(run, ErrorKind::invalid_flag_test, StatementField::operand1, s.operand1,
                    {"ERROR - Invalid first operand: " + s.operand1, kFlagTestLine});
@@ -48,7 +47,7 @@ void check_return(RunState& run, StatementRecord& s) {
                  {"ERROR - Too many Operands for RETURN instruction."});
   }
   if (!s.operand1.empty()) {
-    s.operand1 = upper_case(s.operand1);
+    make_upper_case(s.operand1);
     if (!is_flag_test(s.operand1)) {
       report_error(run, ErrorKind::invalid_flag_test, StatementField::operand1, s.operand1,
                    {"ERROR - Invalid operand: " + s.operand1, kFlagTestLine});
@@ -83,7 +82,7 @@ void check_returni(RunState& run, StatementRecord& s) {
     report_error(run, ErrorKind::too_many_operands, StatementField::statement, s.operand2,
                  {"ERROR - Too many Operands for RETURNI instruction."});
   }
-  s.operand1 = upper_case(s.operand1);
+  make_upper_case(s.operand1);
   if (!run.error_found && s.operand1 != kEnableWord && s.operand1 != kDisableWord) {
     report_error(run, ErrorKind::invalid_fixed_word, StatementField::operand1, s.operand1,
                  {"ERROR - Invalid operand: " + s.operand1,
@@ -97,7 +96,7 @@ void check_interrupt_switch(RunState& run, StatementRecord& s) {
     report_error(run, ErrorKind::too_many_operands, StatementField::statement, s.operand2,
                  {"ERROR - Too many Operands for ENABLE instruction."});
   }
-  s.operand1 = upper_case(s.operand1);
+  make_upper_case(s.operand1);
   if (!run.error_found && s.operand1 != kInterruptWord) {
     report_error(
         run, ErrorKind::invalid_fixed_word, StatementField::operand1, s.operand1,
@@ -149,9 +148,31 @@ void check_statement(RunState& run, StatementRecord& s, std::string_view comment
   if (run.echo) run.console.write_line(statement_text(s, comment));
   run.instruction = s.instruction;
   check_labels(run, s);
-  s.instruction = upper_case(s.instruction);
+  make_upper_case(s.instruction);
   run.instruction = s.instruction;
   check_instruction(run, s);
+}
+
+void redo_passed_statement(RunState& run, StatementRecord& s) {
+  make_upper_case(s.instruction);
+  run.instruction = s.instruction;
+  const std::string_view m = s.instruction;
+  if (const Instruction* instruction = find_instruction(m)) {
+    switch (instruction->form) {
+      case OperandForm::kAddress:
+        // The flag test of a conditional JUMP or CALL.
+        if (!s.operand2.empty()) make_upper_case(s.operand1);
+        break;
+      case OperandForm::kOptionalFlag:
+      case OperandForm::kEnableOrDisable:
+      case OperandForm::kInterrupt: make_upper_case(s.operand1); break;
+      default: break;
+    }
+  } else if (m == "ADDRESS") {
+    make_upper_case(s.operand1);
+  } else if (m == "CONSTANT") {
+    make_upper_case(s.operand2);
+  }
 }
 
 void check_statements(RunState& run, const std::string& pass1_path, const std::string& pass2_path,

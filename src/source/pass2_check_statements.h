@@ -15,6 +15,10 @@ void begin_check_statements(RunState& run);
 /// operand count, fixed operand words and directives; upper-cases what the
 /// checks name and stores a CONSTANT that is without fault.
 void check_statement(RunState& run, StatementRecord& statement, std::string_view comment);
+/// The record check_statement makes of a statement it finds no fault with,
+/// without the checks: for a replay of a pass that found no fault at all,
+/// where every check would pass again and report nothing.
+void redo_passed_statement(RunState& run, StatementRecord& statement);
 
 /// Pass 2 as vorel2 runs it: every record of "pass1.dat" checked and written
 /// to "pass2.dat", then "constant.txt"; stops after the first faulty

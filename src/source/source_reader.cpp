@@ -1,8 +1,6 @@
 #include "source/source_reader.h"
 
-#include <algorithm>
-
-#include "base/text.h"
+#include <cstring>
 
 namespace vorel2 {
 
@@ -17,34 +15,57 @@ std::string read_source_line(InputFile& file) {
   return read_source_line(file, line_end);
 }
 
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The characters from `from` up to `to` without the blanks and TABs at
+// either end.
+std::string_view trimmed(const char* from, const char* to) {
+  while (from < to && is_blank(*from)) ++from;
+  while (to > from && is_blank(to[-1])) --to;
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
+// The first `c` from `from` up to `to`, or `to`.
+const char* find_in(const char* from, const char* to, char c) {
+  // An empty line's view may hold no address at all, which memchr must not see.
+  if (from == to) return to;
+  const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+  return found != nullptr ? static_cast<const char*>(found) : to;
+}
+
+}  // namespace
+
+// Every pass of every sweep cuts every statement: the comment, the label and
+// the operands found by the library's search for a character, the fields as
+// views between places in the line.
 StatementView split_statement(std::string_view line) {
   StatementView record;
-  std::string_view rest = line;
-
-  std::size_t semicolon = rest.find(';');
-  if (semicolon != std::string_view::npos) {
-    record.comment = rest.substr(semicolon);
-    rest = rest.substr(0, semicolon);
-  }
-
-  std::size_t colon = rest.find(':');
-  if (colon != std::string_view::npos) {
-    record.label = trim_blanks_view(rest.substr(0, colon));
-    rest = rest.substr(colon + 1);
+  const char* const begin = line.data();
+  const char* const line_end = begin + line.size();
+  // The comment runs from the first ';'; a label ends at the first ':'
+  // before it.
+  const char* const end = find_in(begin, line_end, ';');
+  if (end != line_end) record.comment = {end, static_cast<std::size_t>(line_end - end)};
+  const char* from = begin;
+  if (const char* colon = find_in(begin, end, ':'); colon != end) {
+    record.label = trimmed(begin, colon);
+    from = colon + 1;
   }
 
   // The instruction ends at the first blank or TAB, or with the text.
-  rest = trim_blanks_view(rest);
-  std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
-  record.instruction = rest.substr(0, end);
-  rest = trim_blanks_view(rest.substr(std::min(end + 1, rest.size())));
+  while (from < end && is_blank(*from)) ++from;
+  const char* word_end = from;
+  while (word_end < end && !is_blank(*word_end)) ++word_end;
+  record.instruction = {from, static_cast<std::size_t>(word_end - from)};
 
-  std::size_t comma = rest.find(',');
-  if (comma != std::string_view::npos) {
-    record.operand1 = trim_blanks_view(rest.substr(0, comma));
-    record.operand2 = trim_blanks_view(rest.substr(comma + 1));
+  const char* const comma = find_in(word_end, end, ',');
+  if (comma != end) {
+    record.operand1 = trimmed(word_end, comma);
+    record.operand2 = trimmed(comma + 1, end);
   } else {
-    record.operand1 = rest;
+    record.operand1 = trimmed(word_end, end);
   }
   return record;
 }

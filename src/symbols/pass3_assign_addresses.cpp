@@ -22,14 +22,14 @@ void report_memory_exceeded(RunState& run, const StatementRecord& s) {
                 "        workload, or investigate block memory paging techniques."});
 }
 
-// Returns the address text of the statement and moves the counter.
-std::string place_statement(RunState& run, const StatementRecord& s, int& address_counter) {
-  std::string address = counter_text(run);
-  const std::string& m = s.instruction;
-  if (m.empty() || m == "CONSTANT" || m == "NAMEREG") return address;
+// Gives the statement its address text and moves the counter.
+void place_statement(RunState& run, StatementRecord& s, int& address_counter) {
+  // A view: its comparisons with the directives' names test the length first.
+  const std::string_view m = s.instruction;
   if (m != "ADDRESS") {
-    ++address_counter;
-    return address;
+    s.address = counter_text(run);
+    if (!m.empty() && m != "CONSTANT" && m != "NAMEREG") ++address_counter;
+    return;
   }
   int target = hex_value(s.operand1);
   if (target < address_counter) {
@@ -40,7 +40,7 @@ std::string place_statement(RunState& run, const StatementRecord& s, int& addres
   } else {
     address_counter = target;
   }
-  return s.operand1;
+  s.address = s.operand1;
 }
 
 void store_label(RunState& run, const std::string& label, const std::string& address) {
@@ -81,7 +81,7 @@ const std::string& counter_text(RunState& run) {
   // Most statements share the text of the one before: comments and labels
   // take no word.
   if (address != run.counter_text_value) {
-    run.counter_text = hex3_text(address);
+    assign_hex3_text(run.counter_text, address);
     run.counter_text_value = address;
   }
   return run.counter_text;
@@ -102,7 +102,7 @@ bool assign_address(RunState& run, StatementRecord& s, std::string_view comment)
     report_memory_exceeded(run, s);
     return false;
   }
-  s.address = place_statement(run, s, run.address_counter);
+  place_statement(run, s, run.address_counter);
   // A pass that runs again has stored its labels already.
   if (!s.label.empty() && !run.replay) store_label(run, s.label, s.address);
   return true;

@@ -79,6 +79,26 @@ TEST(HexText, FixedWidthPadsButNeverCutsAndTakesNegativesAsSixteenBit) {
   }
 }
 
+TEST(HexText, WrittenOverAnyTextGivesTheSameDigits) {
+  // A text of the same length is written over in place, another replaced:
+  // nothing of the old text may remain.
+  const std::vector<std::string> before = {"", "x", "ZZZ", "ZZZZ",
+                                           "a text too long for the buffer"};
+  const std::vector<std::pair<long, std::size_t>> cases = {
+      {0, 1}, {0, 3}, {0x3FF, 3}, {0xFFF, 3}, {0x1000, 3}, {-1, 3}, {5, 20}, {0xABCDE, 5},
+  };
+  for (const std::string& old : before) {
+    for (const auto& [value, width] : cases) {
+      std::string text = old;
+      assign_hex_text(text, value, width);
+      EXPECT_EQ(hex_text(value, width), text) << value << " over \"" << old << '"';
+      text = old;
+      assign_hex3_text(text, value);
+      EXPECT_EQ(hex3_text(value), text) << value << " over \"" << old << '"';
+    }
+  }
+}
+
 TEST(NumberText, SignPositionThenDigitsWithoutTrailingBlank) {
   const std::vector<std::pair<long, std::string>> cases = {
       {0, " 0"},
