@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
   vorel2::os::catch_interrupts();
   std::vector<std::string> args = vorel2::os::arguments(argc, argv);
   vorel2::AsmEnvironment environment;
-  environment.executable_path = vorel2::os::executable_path();
-  if (environment.executable_path.empty()) environment.executable_path = argv[0];
+  environment.executable_path = [started_as = std::string(argv[0])] {
+    std::string path = vorel2::os::executable_path();
+    return path.empty() ? started_as : path;
+  };
   environment.templates_variable = vorel2::os::environment_variable("VOREL2_TEMPLATES");
   environment.github_actions = vorel2::os::environment_variable("GITHUB_ACTIONS") == "true";
 

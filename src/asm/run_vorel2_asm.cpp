@@ -156,7 +156,8 @@ class SourceRun {
     query.given = command_line_.template_dir;
     query.source_path = source_;
     query.variable = environment_.templates_variable;
-    query.executable_path = environment_.executable_path;
+    if (!query.given && !query.needed.empty() && environment_.executable_path)
+      query.executable_path = environment_.executable_path();
     TemplateSearch search = find_templates(query, os::is_regular_file);
     if (search.folder) return search.folder;
 

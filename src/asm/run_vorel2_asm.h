@@ -2,6 +2,7 @@
 // of standard output and standard error out, and the exit status.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@ namespace vorel2 {
 
 /// What the process is given besides its arguments.
 struct AsmEnvironment {
-  /// The running program's path, for the installed templates.
-  std::string executable_path;
+  /// Looks up the running program's path, for the installed templates; asked
+  /// only when the search reaches them, so a run given -T looks up nothing.
+  std::function<std::string()> executable_path;
   /// $VOREL2_TEMPLATES.
   std::optional<std::string> templates_variable;
   /// GITHUB_ACTIONS=true: diagnostics as GitHub commands by default.

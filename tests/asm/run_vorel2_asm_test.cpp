@@ -87,7 +87,11 @@ TEST(RunVorel2Asm, MissingTemplatesListThePlacesSearched) {
   std::string source = (folder / "x.dvl").string();
   std::ofstream(source) << "LOAD s00, 01\n";
   AsmEnvironment environment;
-  environment.executable_path = "/no/such/prefix/bin/vorel2-asm";
+  int lookups = 0;
+  environment.executable_path = [&lookups] {
+    ++lookups;
+    return std::string("/no/such/prefix/bin/vorel2-asm");
+  };
   environment.templates_variable = "/no/such/templates";
   Outcome outcome = run({"--formats=hex,v,vhd", source}, environment);
   EXPECT_EQ(outcome.status, 1);
@@ -109,6 +113,9 @@ TEST(RunVorel2Asm, MissingTemplatesListThePlacesSearched) {
   EXPECT_EQ(given.err,
             source + ": error: cannot find the templates this run needs: ROM_form.coe\n" + source +
                 ": note: searched '/no/such/given' (given with -T): ROM_form.coe missing\n");
+  // The program's own path is looked up only for the search that reaches
+  // the installation.
+  EXPECT_EQ(lookups, 1);
   fs::remove_all(folder);
 }
 
