@@ -14,6 +14,8 @@ class ProgramMemory {
  public:
   /// Words of the program memory, addresses 000 to 3FF.
   static constexpr std::size_t kWords = 1024;
+  /// The hex digits of a word's text.
+  static constexpr std::size_t kDigits = 5;
   /// The rows of the coefficient and MATLAB-syntax files, 16 words each.
   static constexpr std::size_t kRows = 64;
   static constexpr std::size_t kRowWords = 16;
@@ -48,7 +50,6 @@ class ProgramMemory {
   }
 
  private:
-  static constexpr std::size_t kDigits = 5;
   static int digit_value(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
   std::array<std::array<char, kDigits>, kEntries> entries_;
 };

@@ -1,7 +1,10 @@
 #include "writers/pass10_matlab_file.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/console_lines.h"
-#include "base/text.h"
+#include "writers/word_numbers.h"
 
 namespace vorel2 {
 
@@ -11,14 +14,18 @@ void write_matlab_text(const ProgramMemory& memory, std::string_view name, TextW
   out.write_line("_program_store()");
   out.write_line("  bits = [ ...");
   constexpr std::size_t kRowWords = ProgramMemory::kRowWords;
+  constexpr std::string_view kRowStart = "   ";
+  // Every row ends in a line continuation, the last one included.
+  constexpr std::string_view kRowEnd = ", ...";
+  char row[kRowStart.size() + kRowWords * (kWordNumberChars + 1) + kRowEnd.size()];
   for (std::size_t r = 0; r < ProgramMemory::kRows; ++r) {
-    out.write_text("   ");
+    char* at = std::copy(kRowStart.begin(), kRowStart.end(), row);
     for (std::size_t c = 0; c < kRowWords; ++c) {
-      out.write_text(number_text(memory.word(kRowWords * r + c)));
-      out.write_text(c + 1 < kRowWords ? "," : "");
+      at = put_word_number(at, memory.word(kRowWords * r + c));
+      if (c + 1 < kRowWords) *at++ = ',';
     }
-    // Every row ends in a line continuation, the last one included.
-    out.write_line(", ...");
+    at = std::copy(kRowEnd.begin(), kRowEnd.end(), at);
+    out.write_line(std::string_view(row, static_cast<std::size_t>(at - row)));
   }
   out.write_line("  ];");
   out.write_line("");

@@ -1,17 +1,37 @@
 #include "writers/pass11_memory_dumps.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "base/console_lines.h"
+#include "writers/word_numbers.h"
 
 namespace vorel2 {
 
+// Each line made whole in a buffer of its own and written in one piece.
 void write_hex_dump(const ProgramMemory& memory, TextWriter& out) {
-  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) out.write_line(memory.text(a));
+  const std::string_view line_end = out.line_end();
+  char line[ProgramMemory::kDigits + kLineEndChars];
+  std::copy(line_end.begin(), line_end.end(), line + ProgramMemory::kDigits);
+  const std::size_t size = ProgramMemory::kDigits + line_end.size();
+  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
+    const std::string_view text = memory.text(a);
+    std::copy(text.begin(), text.end(), line);
+    out.write_text(std::string_view(line, size));
+  }
 }
 
+// A word's number and one blank after it, as every number item ends.
 void write_dec_dump(const ProgramMemory& memory, TextWriter& out) {
-  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) out.write_number_line(memory.word(a));
+  const std::string_view line_end = out.line_end();
+  char line[kWordNumberChars + 1 + kLineEndChars];
+  for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
+    char* at = put_word_number(line, memory.word(a));
+    *at++ = ' ';
+    at = std::copy(line_end.begin(), line_end.end(), at);
+    out.write_text(std::string_view(line, static_cast<std::size_t>(at - line)));
+  }
 }
 
 void write_memory_dumps(const RunState& run) {
