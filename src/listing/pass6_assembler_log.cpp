@@ -1,5 +1,8 @@
 #include "listing/pass6_assembler_log.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/console_lines.h"
 #include "base/conversions.h"
 #include "listing/encoder.h"
@@ -25,10 +28,21 @@ void write_log_header(const RunState& run, TextWriter& log) {
 
 namespace {
 
-void write_log_line(const RunState& run, const StatementView& s, std::string_view code,
-                    TextWriter& log) {
+// " AAA  CCCCC  ", or seven blanks for the code of a statement without one.
+// The usual three address digits and five code digits are laid out in
+// place and written in one piece: a log has a line for every statement.
+void write_address_and_code(std::string_view address, std::string_view code, TextWriter& log) {
+  constexpr std::size_t kAddress = 3, kCode = 5;
+  if (address.size() == kAddress && (code.empty() || code.size() == kCode)) {
+    char columns[1 + kAddress + 2 + kCode + 2];
+    std::fill(std::begin(columns), std::end(columns), ' ');
+    std::copy(address.begin(), address.end(), columns + 1);
+    std::copy(code.begin(), code.end(), columns + 1 + kAddress + 2);
+    log.write_text(std::string_view(columns, sizeof columns));
+    return;
+  }
   log.write_text(" ");
-  log.write_text(s.address);
+  log.write_text(address);
   log.write_text("  ");
   if (code.empty()) {
     log.write_blanks(7);
@@ -36,6 +50,11 @@ void write_log_line(const RunState& run, const StatementView& s, std::string_vie
     log.write_text(code);
     log.write_text("  ");
   }
+}
+
+void write_log_line(const RunState& run, const StatementView& s, std::string_view code,
+                    TextWriter& log) {
+  write_address_and_code(s.address, code, log);
   write_label_part(log, s.label, run.label_width);
   log.write_text(s.logformat);
   write_comment(log, s.logformat, run.logformat_width, s.comment);
