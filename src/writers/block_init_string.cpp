@@ -1,5 +1,8 @@
 #include "writers/block_init_string.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/conversions.h"
 #include "base/text.h"
 
@@ -15,26 +18,31 @@ constexpr std::size_t kParityBlockWords = kInitDigits * 4 / 2;
 constexpr int kDataBlocks = static_cast<int>(ProgramMemory::kWords / kBlockWords);
 constexpr int kParityBlocks = static_cast<int>(ProgramMemory::kWords / kParityBlockWords);
 
+// Both are laid out in a buffer of their own, digit by digit, and made a
+// text once: the templates hold a tag on every line of their memory.
 std::string data_init_string(const ProgramMemory& memory, int block) {
-  std::string text;
-  text.reserve(kInitDigits);
+  char text[kInitDigits];
+  char* at = text;
   const std::size_t first = kBlockWords * static_cast<std::size_t>(block);
-  for (std::size_t i = kBlockWords; i-- > 0;) text.append(memory.text(first + i).substr(1, 4));
-  return text;
+  for (std::size_t i = kBlockWords; i-- > 0;) {
+    const std::string_view word = memory.text(first + i);
+    at = std::copy(word.begin() + 1, word.end(), at);
+  }
+  return std::string(text, kInitDigits);
 }
 
 std::string parity_init_string(const ProgramMemory& memory, int block) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  text.reserve(kInitDigits);
+  char text[kInitDigits];
+  char* at = text;
   const std::size_t first = kParityBlockWords * static_cast<std::size_t>(block);
   for (std::size_t j = kParityBlockWords / 2; j-- > 0;) {
     std::size_t even = first + 2 * j;
-    int e = hex_value(memory.text(even).substr(0, 1));
-    int o = hex_value(memory.text(even + 1).substr(0, 1));
-    text.push_back(kDigits[(4 * o + e) & 15]);
+    // The top two bits of each word, as its first digit holds them.
+    const std::uint32_t e = memory.word(even) >> 16, o = memory.word(even + 1) >> 16;
+    *at++ = kDigits[(4 * o + e) & 15];
   }
-  return text;
+  return std::string(text, kInitDigits);
 }
 
 }  // namespace
