@@ -70,7 +70,7 @@ std::vector<std::string> nearest(std::string_view word, const std::vector<std::s
 }
 
 std::vector<std::string> register_names(const RunState& run) {
-  return {run.registers.names.begin(), run.registers.names.end()};
+  return {run.registers.names().begin(), run.registers.names().end()};
 }
 
 std::vector<std::string> constant_names(const RunState& run) {

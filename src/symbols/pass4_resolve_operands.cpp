@@ -241,7 +241,7 @@ void apply_namereg(RunState& run, StatementRecord& s) {
                   "        may be located anywhere in the DVL file."});
     return;
   }
-  run.registers.names[static_cast<std::size_t>(*n)] = s.operand2;
+  run.registers.rename(*n, s.operand2);
   s.op2_value = s.operand2;
   resolved_as(run.resolved2, OperandKind::new_name, s.operand2);
   if (run.map != nullptr && !run.replay) {
