@@ -62,6 +62,7 @@ seed fuzz_stimulus "$root"/tests/sim/examples/*/stimulus.txt "$root"/tests/golde
 seed fuzz_expect "$root"/tests/sim/examples/*/expected*.txt "$root"/tests/golden/vorel2-sim/*/in/*.txt
 seed fuzz_lsp_messages "$root"/fuzz/lsp-seeds/*
 seed fuzz_dap_messages "$root"/fuzz/dap-seeds/*
+seed fuzz_equivalence "$root"/tests/golden/*/*/in/*.dvl "$root"/examples/*.dvl
 seed fuzz_program_map "$root"/tests/golden/*/*/in/*.json "$root"/tests/golden/*/*/in/*/*.json
 shopt -u nullglob
 # One image in every format, each behind the byte that makes fuzz_image read
@@ -77,14 +78,17 @@ for i in "${!formats[@]}"; do
   cp "$written" "$root/fuzz/corpus/fuzz_image_${formats[$i]}/seed-image.${formats[$i]}"
 done
 # The largest valid program reaches every pass and every instruction form.
-[[ -x $root/bench/gen.sh ]] && "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
+if [[ -x $root/bench/gen.sh ]]; then
+  "$root/bench/gen.sh" largest >"$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl"
+  cp "$root/fuzz/corpus/fuzz_source/seed-bench-largest.dvl" "$root/fuzz/corpus/fuzz_equivalence/"
+fi
 
 declare -A dict=([fuzz_source]=source.dict [fuzz_template]=template.dict [fuzz_image]=image.dict
-                 [fuzz_lsp_messages]=lsp.dict [fuzz_dap_messages]=dap.dict [fuzz_program_map]=map.dict [fuzz_stimulus]=sim_text.dict
+                 [fuzz_lsp_messages]=lsp.dict [fuzz_dap_messages]=dap.dict [fuzz_equivalence]=source.dict [fuzz_program_map]=map.dict [fuzz_stimulus]=sim_text.dict
                  [fuzz_expect]=sim_text.dict)
-declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384 [fuzz_dap_messages]=16384
+declare -A max_len=([fuzz_source]=65536 [fuzz_template]=16384 [fuzz_image]=32768 [fuzz_lsp_messages]=16384 [fuzz_dap_messages]=16384 [fuzz_equivalence]=65536
                     [fuzz_program_map]=65536 [fuzz_stimulus]=16384 [fuzz_expect]=16384)
-targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_dap_messages fuzz_program_map fuzz_stimulus fuzz_expect)
+targets=(fuzz_source fuzz_template fuzz_image fuzz_lsp_messages fuzz_dap_messages fuzz_equivalence fuzz_program_map fuzz_stimulus fuzz_expect)
 for format in "${formats[@]}"; do
   targets+=("fuzz_image_$format")
   dict[fuzz_image_$format]=image.dict
