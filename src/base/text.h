@@ -12,6 +12,14 @@ namespace vorel2 {
 std::string trim_blanks(std::string_view text);
 /// The same as a view into `text`.
 std::string_view trim_blanks_view(std::string_view text);
+/// A letter a to z becomes A to Z; nothing else changes.
+constexpr char upper_case_char(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+/// A letter A to Z becomes a to z; nothing else changes.
+constexpr char lower_case_char(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 /// Letters a to z become A to Z; nothing else changes.
 std::string upper_case(std::string_view text);
 /// The same change made to `text` itself.

@@ -19,6 +19,7 @@ struct ConstantRow {
 
 class ConstantTable : public TableRows<ConstantRow> {
  public:
+  ConstantTable() { reserve(static_cast<std::size_t>(capacity)); }
   const int capacity = 300;
 
   int constant_count() const { return count(); }

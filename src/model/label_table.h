@@ -18,6 +18,7 @@ struct LabelRow {
 
 class LabelTable : public TableRows<LabelRow> {
  public:
+  LabelTable() { reserve(static_cast<std::size_t>(capacity)); }
   const int capacity = 1000;
 
   int label_count() const { return count(); }

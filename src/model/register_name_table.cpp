@@ -1,23 +1,56 @@
 #include "model/register_name_table.h"
 
+#include <utility>
+
 #include "base/text.h"
 
 namespace vorel2 {
+namespace {
+
+// The first, middle and last characters and the size tell the 32 default
+// names apart; the multiplier spreads them over the slots.
+std::size_t home_slot(std::string_view name, std::size_t slots) {
+  auto byte = [](char c) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c)); };
+  std::uint32_t key = (byte(name.front()) << 24) ^ (byte(name[name.size() / 2]) << 16) ^
+                      (byte(name.back()) << 8) ^ static_cast<std::uint32_t>(name.size());
+  return static_cast<std::size_t>((key * 2654435761u) >> 26) % slots;
+}
+
+}  // namespace
 
 RegisterNameTable::RegisterNameTable() {
-  for (int n = 0; n < 32; ++n) names[static_cast<std::size_t>(n)] = register_value_text(n);
+  for (int n = 0; n < 32; ++n) names_[static_cast<std::size_t>(n)] = register_value_text(n);
+  index_names();
+}
+
+void RegisterNameTable::rename(int n, std::string name) {
+  names_[static_cast<std::size_t>(n)] = std::move(name);
+  index_names();
+}
+
+void RegisterNameTable::index_names() {
+  slots_.fill(0);
+  for (std::size_t n = 0; n < names_.size(); ++n) {
+    // No lookup is of an empty name.
+    if (names_[n].empty()) continue;
+    std::size_t slot = home_slot(names_[n], kSlots);
+    while (slots_[slot] != 0) slot = (slot + 1) % kSlots;
+    slots_[slot] = static_cast<std::uint8_t>(n + 1);
+  }
+}
+
+int RegisterNameTable::find(std::string_view name) const {
+  if (name.empty()) return -1;
+  // 32 names in 64 slots: a probe always reaches an empty slot.
+  for (std::size_t slot = home_slot(name, kSlots);; slot = (slot + 1) % kSlots) {
+    const int entry = slots_[slot];
+    if (entry == 0) return -1;
+    if (names_[static_cast<std::size_t>(entry - 1)] == name) return entry - 1;
+  }
 }
 
 int find_register(const RegisterNameTable& table, std::string_view name) {
-  if (name.empty()) return -1;
-  // Pass 4 looks up every register operand, most often among 32 names of
-  // three characters: the size and the last one rule out most rows before a
-  // comparison of the whole text.
-  for (int n = 0; n < 32; ++n) {
-    const std::string& row = table.names[static_cast<std::size_t>(n)];
-    if (row.size() == name.size() && row.back() == name.back() && row == name) return n;
-  }
-  return -1;
+  return table.find(name);
 }
 
 std::string register_value_text(int n) { return std::string("s").append(hex2_text(n)); }

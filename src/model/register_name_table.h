@@ -2,15 +2,30 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vorel2 {
 
-struct RegisterNameTable {
+class RegisterNameTable {
+ public:
   /// Entry n starts as the default name "s" + two upper-case hex digits.
   RegisterNameTable();
-  std::array<std::string, 32> names;
+  const std::array<std::string, 32>& names() const { return names_; }
+  /// Gives register n the name `name` (NAMEREG).
+  void rename(int n, std::string name);
+  /// The lowest register number whose current name equals `name`, or -1.
+  int find(std::string_view name) const;
+
+ private:
+  static constexpr std::size_t kSlots = 64;
+  void index_names();
+  std::array<std::string, 32> names_;
+  // Pass 4 looks up every register operand: an open-addressed index of the
+  // names, each slot a register number + 1 (0 for none), probed in order so
+  // that of equal names the lowest register is met first.
+  std::array<std::uint8_t, kSlots> slots_{};
 };
 
 /// The lowest register number whose current name equals `name` exactly, or -1.

@@ -1,6 +1,7 @@
 #include "model/statement_errors.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,7 +71,7 @@ std::vector<std::string> nearest(std::string_view word, const std::vector<std::s
 }
 
 std::vector<std::string> register_names(const RunState& run) {
-  return {run.registers.names.begin(), run.registers.names.end()};
+  return {run.registers.names().begin(), run.registers.names().end()};
 }
 
 std::vector<std::string> constant_names(const RunState& run) {
@@ -128,9 +129,18 @@ void report(RunState& run, StatementError&& error) {
   if (run.observer != nullptr) run.observer->statement_error(error);
 }
 
-bool is_name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+// Every label and name of the program is checked a character at a time: a
+// table of the 256 bytes in place of four range tests.
+constexpr std::array<bool, 256> kNameChars = [] {
+  std::array<bool, 256> chars{};
+  for (int c = 0; c < 256; ++c) {
+    chars[static_cast<std::size_t>(c)] =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+  return chars;
+}();
+
+bool is_name_char(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

@@ -27,13 +27,14 @@ void store_constant(RunState& run, const StatementRecord& statement) {
                     statement.operand1, "constant labels", table.capacity);
     return;
   }
-  if (!find_constant(table, statement.operand1, table.constant_count()).empty()) {
+  // A stored constant has a value, so an earlier row of the label is the
+  // duplicate find_constant over every row would give.
+  if (!table.add_new({statement.operand1, statement.operand2})) {
     report_error(run, ErrorKind::duplicate_constant, StatementField::operand1, statement.operand1,
                  {"ERROR - Duplicate constant label specified: " + statement.operand1,
                   "        All constant labels must be unique."});
     return;
   }
-  table.add({statement.operand1, statement.operand2});
   if (run.map != nullptr) {
     run.map->constants.push_back({statement.operand1, statement.operand2, run.place.line,
                                   run.place.columns.operand1.column});

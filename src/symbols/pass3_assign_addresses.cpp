@@ -45,11 +45,15 @@ void place_statement(RunState& run, StatementRecord& s, int& address_counter) {
 
 void store_label(RunState& run, const std::string& label, const std::string& address) {
   LabelTable& table = run.labels;
+  // The row of an equal label stored before this one, when the search for
+  // it runs over every earlier row.
+  std::optional<std::size_t> earlier;
   if (table.label_count() >= table.capacity) {
     report_too_many(run, ErrorKind::too_many_labels, StatementField::label, label, "labels",
                     table.capacity);
+    earlier = table.first_row(label);
   } else {
-    table.add({label, address});
+    earlier = table.add({label, address});
     if (run.map != nullptr) {
       run.map->labels.push_back({label, address, run.place.line, run.place.columns.label.column});
     }
@@ -63,8 +67,7 @@ void store_label(RunState& run, const std::string& label, const std::string& add
   if (run.error_found) {
     duplicate = table.rows()[0].label == label;
   } else {
-    std::optional<std::size_t> first = table.first_row(label);
-    duplicate = first && *first + 1 < count;
+    duplicate = earlier && *earlier + 1 < count;
   }
   if (duplicate) {
     report_error(

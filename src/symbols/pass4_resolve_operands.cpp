@@ -29,22 +29,20 @@ const char kPortDefaultNames[] =
 const char kPortNameregReplaces[] =
     "        Note that NAMEREG directive replaces the default name.";
 
-// First character lower case, the other two upper case: how a default
-// register name is stored.
-std::string default_case_form(const std::string& name) {
-  return lower_case(name.substr(0, 1)) + upper_case(name.substr(1));
-}
-
 // A register by its name as written, or for three characters by its
-// default-case form, which then replaces the text.
+// default-case form (first character lower case, the other two upper case,
+// as a default name is stored), which then replaces the text.
 std::optional<int> find_register_operand(const RunState& run, std::string& operand) {
   int n = find_register(run.registers, operand);
   if (n >= 0) return n;
   if (operand.size() != 3) return std::nullopt;
-  std::string form = default_case_form(operand);
-  n = find_register(run.registers, form);
+  // Made in place: most three-character operands that are no register name
+  // as written are constants, and need no string of their own.
+  const std::array<char, 3> form = {lower_case_char(operand[0]), upper_case_char(operand[1]),
+                                    upper_case_char(operand[2])};
+  n = find_register(run.registers, std::string_view(form.data(), form.size()));
   if (n < 0) return std::nullopt;
-  operand = form;
+  operand.assign(form.data(), form.size());
   return n;
 }
 
@@ -241,7 +239,7 @@ void apply_namereg(RunState& run, StatementRecord& s) {
                   "        may be located anywhere in the DVL file."});
     return;
   }
-  run.registers.names[static_cast<std::size_t>(*n)] = s.operand2;
+  run.registers.rename(*n, s.operand2);
   s.op2_value = s.operand2;
   resolved_as(run.resolved2, OperandKind::new_name, s.operand2);
   if (run.map != nullptr && !run.replay) {

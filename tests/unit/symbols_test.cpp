@@ -43,9 +43,9 @@ TEST(FindLabel, EmptyTableHasNoResult) {
 
 TEST(FindRegister, LowestEqualEntryWinsAndComparisonIsExact) {
   vorel2::RegisterNameTable table;
-  table.names[3] = "count";
-  table.names[7] = "count";  // not reachable through NAMEREG
-  table.names[9] = "";       // an empty entry still matches no empty name
+  table.rename(3, "count");
+  table.rename(7, "count");  // not reachable through NAMEREG
+  table.rename(9, "");       // an empty entry still matches no empty name
 
   struct Case {
     const char* name;
