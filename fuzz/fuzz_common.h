@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/run_assembler.h"
+#include "base/text_file.h"
+
 #ifndef VOREL2_TEMPLATE_DIR
 #error "VOREL2_TEMPLATE_DIR must name the folder of the shipped templates"
 #endif
@@ -79,6 +82,13 @@ inline void enter_work_dir() {
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
   });
+}
+
+/// A whole in-process run of vorel2 on the prog.dvl of the working
+/// directory: its exit status, its console in `console`.
+inline int run_vorel2(std::string& console) {
+  vorel2::TextWriter writer = vorel2::TextWriter::capture(&console);
+  return vorel2::run_assembler("prog", writer);
 }
 
 inline bool contains(std::string_view text, std::string_view part) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "asm/assembly.h"
-#include "assembler/run_assembler.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -25,11 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vorel2_fuzz::write_file("prog.dvl", source);
 
   std::string console;
-  int status;
-  {
-    vorel2::TextWriter writer = vorel2::TextWriter::capture(&console);
-    status = vorel2::run_assembler("prog", writer);
-  }
+  const int status = vorel2_fuzz::run_vorel2(console);
   // A source of no statement at all is vorel2's own fatal report.
   if (vorel2_fuzz::contains(console, "err number")) return 0;
 

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "assembler/run_assembler.h"
-#include "base/text_file.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -32,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vorel2_fuzz::write_file("prog.dvl", source);
 
   std::string console;
-  int status;
-  {
-    vorel2::TextWriter writer = vorel2::TextWriter::capture(&console);
-    status = vorel2::run_assembler("prog", writer);
-  }
+  const int status = vorel2_fuzz::run_vorel2(console);
 
   vorel2_fuzz::check_run(status, console);
   if (status == 0) vorel2_fuzz::check_outputs(console);
