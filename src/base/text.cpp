@@ -5,10 +5,6 @@
 namespace vorel2 {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
-
 // The value as an unsigned 16-bit number.
 long sixteen_bits(long value) {
   return static_cast<long>(static_cast<unsigned long>(value) & 0xFFFFUL);
@@ -17,14 +13,6 @@ long sixteen_bits(long value) {
 }  // namespace
 
 std::string trim_blanks(std::string_view text) { return std::string(trim_blanks_view(text)); }
-
-std::string_view trim_blanks_view(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && is_blank_or_tab(text[first])) ++first;
-  while (last > first && is_blank_or_tab(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
 
 std::string upper_case(std::string_view text) {
   std::string result(text);

@@ -3,15 +3,34 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vorel2 {
 
+/// The sixteen digits of hexadecimal texts, upper case, by value.
+inline constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+/// Writes the `count` lowest hex digits of `value` at `at`, most significant
+/// first, upper case.
+constexpr void put_hex_digits(char* at, std::size_t count, std::uint64_t value) {
+  for (std::size_t i = count; i-- > 0; value >>= 4) at[i] = kHexDigits[value & 15];
+}
+
+constexpr bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
 /// The text without its leading and trailing blanks and TABs.
 std::string trim_blanks(std::string_view text);
-/// The same as a view into `text`.
-std::string_view trim_blanks_view(std::string_view text);
+/// The same as a view into `text`; inline, as every statement's fields are
+/// trimmed.
+constexpr std::string_view trim_blanks_view(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && is_blank_or_tab(text[first])) ++first;
+  while (last > first && is_blank_or_tab(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
 /// A letter a to z becomes A to Z; nothing else changes.
 constexpr char upper_case_char(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

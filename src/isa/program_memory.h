@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/text.h"
+
 namespace vorel2 {
 
 class ProgramMemory {
@@ -45,8 +47,7 @@ class ProgramMemory {
   }
   /// Stores a value of 18 bits as its five digits.
   void store_word(std::size_t address, std::uint32_t word) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (std::size_t i = kDigits; i-- > 0; word >>= 4) entries_[address][i] = kHex[word & 15];
+    put_hex_digits(entries_[address].data(), kDigits, word);
   }
 
  private:

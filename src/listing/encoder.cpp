@@ -123,9 +123,6 @@ std::optional<std::uint32_t> encode_statement_word(const StatementView& s) {
   return encode_code(s);
 }
 
-CodeDigits::CodeDigits(std::uint32_t code) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (std::size_t i = digits_.size(); i-- > 0; code >>= 4) digits_[i] = kHex[code & 15];
-}
+CodeDigits::CodeDigits(std::uint32_t code) { put_hex_digits(digits_.data(), digits_.size(), code); }
 
 }  // namespace vorel2

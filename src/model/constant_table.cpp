@@ -4,12 +4,13 @@
 
 namespace vorel2 {
 
-std::string find_constant(const ConstantTable& table, std::string_view label, int n) {
+const std::string* find_constant(const ConstantTable& table, std::string_view label, int n) {
   // The first equal row is the only candidate: when it lies beyond row n, no
   // row up to n holds the label.
   std::optional<std::size_t> row = table.first_row(label);
-  if (!row || *row >= static_cast<std::size_t>(std::max(n, 0))) return std::string();
-  return table.rows()[*row].value;
+  if (!row || *row >= static_cast<std::size_t>(std::max(n, 0))) return nullptr;
+  const std::string& value = table.rows()[*row].value;
+  return value.empty() ? nullptr : &value;
 }
 
 void write_constant_listing(const ConstantTable& table, const std::string& path) {

@@ -25,9 +25,10 @@ class ConstantTable : public TableRows<ConstantRow> {
   int constant_count() const { return count(); }
 };
 
-/// The value of the first of rows 1 to n whose label equals `label` exactly;
-/// empty when none does.
-std::string find_constant(const ConstantTable& table, std::string_view label, int n);
+/// The value of the first of rows 1 to n whose label equals `label` exactly,
+/// viewed in the table (pass 4 asks for every operand); nullptr when none
+/// does, or when its value is empty.
+const std::string* find_constant(const ConstantTable& table, std::string_view label, int n);
 
 /// Writes "constant.txt" (or `path`): the listing of the table, or the
 /// three-line note that the program has no constants.

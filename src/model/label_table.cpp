@@ -4,10 +4,9 @@
 
 namespace vorel2 {
 
-std::optional<std::string> find_label(const LabelTable& table, std::string_view label) {
+const std::string* find_label(const LabelTable& table, std::string_view label) {
   std::optional<std::size_t> row = table.first_row(label);
-  if (!row) return std::nullopt;
-  return table.rows()[*row].address;
+  return row ? &table.rows()[*row].address : nullptr;
 }
 
 void write_label_listing(const LabelTable& table, const std::string& path) {

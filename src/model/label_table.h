@@ -24,8 +24,9 @@ class LabelTable : public TableRows<LabelRow> {
   int label_count() const { return count(); }
 };
 
-/// The address of the first row whose label equals `label` exactly.
-std::optional<std::string> find_label(const LabelTable& table, std::string_view label);
+/// The address of the first row whose label equals `label` exactly, viewed in
+/// the table; nullptr when none does.
+const std::string* find_label(const LabelTable& table, std::string_view label);
 
 /// Writes "labels.txt" (or `path`): the listing of the table, or the
 /// eleven-line example when the program has no labels.

@@ -49,10 +49,14 @@ int RegisterNameTable::find(std::string_view name) const {
   }
 }
 
-int find_register(const RegisterNameTable& table, std::string_view name) {
-  return table.find(name);
+std::string_view register_value(int n) {
+  static constexpr std::array<std::string_view, 32> kValues = {
+      "s00", "s01", "s02", "s03", "s04", "s05", "s06", "s07", "s08", "s09", "s0A",
+      "s0B", "s0C", "s0D", "s0E", "s0F", "s10", "s11", "s12", "s13", "s14", "s15",
+      "s16", "s17", "s18", "s19", "s1A", "s1B", "s1C", "s1D", "s1E", "s1F"};
+  return kValues[static_cast<std::size_t>(n)];
 }
 
-std::string register_value_text(int n) { return std::string("s").append(hex2_text(n)); }
+std::string register_value_text(int n) { return std::string(register_value(n)); }
 
 }  // namespace vorel2

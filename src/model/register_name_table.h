@@ -28,10 +28,10 @@ class RegisterNameTable {
   std::array<std::uint8_t, kSlots> slots_{};
 };
 
-/// The lowest register number whose current name equals `name` exactly, or -1.
-int find_register(const RegisterNameTable& table, std::string_view name);
-
-/// "s" + two upper-case hex digits: the value text of register n.
+/// "s" + two upper-case hex digits: the value text of register n, 0 to 31,
+/// from a table (pass 4 gives one to every register operand).
+std::string_view register_value(int n);
+/// The same as a string of its own.
 std::string register_value_text(int n);
 
 }  // namespace vorel2

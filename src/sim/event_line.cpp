@@ -1,5 +1,7 @@
 #include "sim/event_line.h"
 
+#include "base/text.h"
+
 namespace vorel2::sim {
 namespace {
 
@@ -11,8 +13,6 @@ int hex_digit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 }  // namespace
 

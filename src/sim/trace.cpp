@@ -7,8 +7,8 @@ namespace vorel2::sim {
 namespace {
 
 void append_hex(std::string& line, std::uint32_t value, int digits) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) line += kHex[(value >> shift) & 15];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    line += kHexDigits[(value >> shift) & 15];
 }
 
 void append_flag(std::string& line, const char* name, bool was, bool is) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/text.h"
+
 namespace vorel2 {
 
 std::string read_source_line(InputFile& file, char& line_end) {
@@ -17,14 +19,10 @@ std::string read_source_line(InputFile& file) {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // The characters from `from` up to `to` without the blanks and TABs at
 // either end.
 std::string_view trimmed(const char* from, const char* to) {
-  while (from < to && is_blank(*from)) ++from;
-  while (to > from && is_blank(to[-1])) --to;
-  return {from, static_cast<std::size_t>(to - from)};
+  return trim_blanks_view({from, static_cast<std::size_t>(to - from)});
 }
 
 // The first `c` from `from` up to `to`, or `to`.
@@ -55,9 +53,9 @@ StatementView split_statement(std::string_view line) {
   }
 
   // The instruction ends at the first blank or TAB, or with the text.
-  while (from < end && is_blank(*from)) ++from;
+  while (from < end && is_blank_or_tab(*from)) ++from;
   const char* word_end = from;
-  while (word_end < end && !is_blank(*word_end)) ++word_end;
+  while (word_end < end && !is_blank_or_tab(*word_end)) ++word_end;
   record.instruction = {from, static_cast<std::size_t>(word_end - from)};
 
   const char* const comma = find_in(word_end, end, ',');

@@ -33,41 +33,17 @@ const char kPortNameregReplaces[] =
 // default-case form (first character lower case, the other two upper case,
 // as a default name is stored), which then replaces the text.
 std::optional<int> find_register_operand(const RunState& run, std::string& operand) {
-  int n = find_register(run.registers, operand);
+  int n = run.registers.find(operand);
   if (n >= 0) return n;
   if (operand.size() != 3) return std::nullopt;
   // Made in place: most three-character operands that are no register name
   // as written are constants, and need no string of their own.
   const std::array<char, 3> form = {lower_case_char(operand[0]), upper_case_char(operand[1]),
                                     upper_case_char(operand[2])};
-  n = find_register(run.registers, std::string_view(form.data(), form.size()));
+  n = run.registers.find(std::string_view(form.data(), form.size()));
   if (n < 0) return std::nullopt;
   operand.assign(form.data(), form.size());
   return n;
-}
-
-// The value texts of the 32 registers, "s00" to "s1F": register_value_text
-// without a string made for each operand.
-constexpr std::array<std::string_view, 32> kRegisterValues = {
-    "s00", "s01", "s02", "s03", "s04", "s05", "s06", "s07", "s08", "s09", "s0A",
-    "s0B", "s0C", "s0D", "s0E", "s0F", "s10", "s11", "s12", "s13", "s14", "s15",
-    "s16", "s17", "s18", "s19", "s1A", "s1B", "s1C", "s1D", "s1E", "s1F"};
-
-std::string_view register_value(int n) { return kRegisterValues[static_cast<std::size_t>(n)]; }
-
-// The value of the first CONSTANT of `label`, viewed in the table; none
-// where find_constant over every row gives the empty text.
-const std::string* constant_value(const RunState& run, std::string_view label) {
-  std::optional<std::size_t> row = run.constants.first_row(label);
-  if (!row) return nullptr;
-  const std::string& value = run.constants.rows()[*row].value;
-  return value.empty() ? nullptr : &value;
-}
-
-// The address of the first line label `label`, viewed in the table.
-const std::string* label_address(const RunState& run, std::string_view label) {
-  std::optional<std::size_t> row = run.labels.first_row(label);
-  return row ? &run.labels.rows()[*row].address : nullptr;
 }
 
 void resolved_as(OperandResolution& r, OperandKind kind, std::string_view value, int n = -1) {
@@ -120,7 +96,7 @@ void place_jump_target(RunState& run, StatementRecord& s, const std::string& add
 void resolve_jump_target(RunState& run, StatementRecord& s) {
   std::string& target = s.operand2.empty() ? s.operand1 : s.operand2;
   StatementField field = s.operand2.empty() ? StatementField::operand1 : StatementField::operand2;
-  if (const std::string* address = label_address(run, target)) {
+  if (const std::string* address = find_label(run.labels, target)) {
     place_jump_target(run, s, *address, OperandKind::label);
     return;
   }
@@ -151,7 +127,8 @@ void resolve_arithmetic(RunState& run, StatementRecord& s) {
     resolved_as(run.resolved2, OperandKind::register_, s.op2_value, *n);
     return;
   }
-  if (const std::string* constant = constant_value(run, s.operand2)) {
+  if (const std::string* constant =
+          find_constant(run.constants, s.operand2, run.constants.constant_count())) {
     s.op2_value = *constant;
     resolved_as(run.resolved2, OperandKind::constant, *constant);
     return;
@@ -199,7 +176,8 @@ void resolve_port(RunState& run, StatementRecord& s) {
     resolve_register_port(run, s);
     return;
   }
-  if (const std::string* constant = constant_value(run, port)) {
+  if (const std::string* constant =
+          find_constant(run.constants, port, run.constants.constant_count())) {
     s.op2_value = *constant;
     resolved_as(run.resolved2, OperandKind::constant, *constant);
     return;
@@ -225,13 +203,13 @@ void resolve_port(RunState& run, StatementRecord& s) {
 void apply_namereg(RunState& run, StatementRecord& s) {
   std::optional<int> n = resolve_register(run, s.operand1, s.op1_value);
   if (!n) return;
-  if (find_register(run.registers, s.operand2) >= 0) {
+  if (run.registers.find(s.operand2) >= 0) {
     report_error(run, ErrorKind::duplicate_register_name, StatementField::operand2, s.operand2,
                  {"ERROR - Duplicate register name: " + s.operand2,
                   "        Name provided already matches an existing name for a register."});
     return;
   }
-  if (constant_value(run, s.operand2) != nullptr) {
+  if (find_constant(run.constants, s.operand2, run.constants.constant_count()) != nullptr) {
     report_error(run, ErrorKind::register_name_is_constant, StatementField::operand2, s.operand2,
                  {"ERROR - New register name identical to constant label: " + s.operand2,
                   "        Name provided already matches a named constant.",

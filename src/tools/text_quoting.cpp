@@ -1,5 +1,7 @@
 #include "tools/text_quoting.h"
 
+#include "base/text.h"
+
 namespace vorel2 {
 namespace {
 
@@ -28,7 +30,6 @@ std::size_t utf8_character_size(std::string_view text) {
 
 std::string shown(std::string_view text) {
   constexpr std::size_t kLongest = 40;
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   std::size_t characters = 0;
   std::size_t i = 0;
@@ -41,8 +42,8 @@ std::string shown(std::string_view text) {
       out += static_cast<char>(c);
     } else {
       out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      out += kHexDigits[c >> 4];
+      out += kHexDigits[c & 15];
     }
     i += size;
   }

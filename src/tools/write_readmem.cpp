@@ -1,15 +1,15 @@
 #include <string>
 
+#include "base/text.h"
 #include "tools/format_writers.h"
 
 namespace vorel2 {
 
 void write_mem(const ProgramMemory& memory, TextWriter& out) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   for (std::size_t r = 0; r < ProgramMemory::kRows; ++r) {
     std::size_t first = r * ProgramMemory::kRowWords;
     std::string tag = "@0000";
-    for (std::size_t i = 4, a = first; i > 0; --i, a >>= 4) tag[i] = kHex[a & 15];
+    put_hex_digits(tag.data() + 1, 4, first);
     out.write_text(tag);
     for (std::size_t c = 0; c < ProgramMemory::kRowWords; ++c) {
       out.write_text(" ");

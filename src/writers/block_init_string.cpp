@@ -32,7 +32,6 @@ std::string data_init_string(const ProgramMemory& memory, int block) {
 }
 
 std::string parity_init_string(const ProgramMemory& memory, int block) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   char text[kInitDigits];
   char* at = text;
   const std::size_t first = kParityBlockWords * static_cast<std::size_t>(block);
@@ -40,7 +39,7 @@ std::string parity_init_string(const ProgramMemory& memory, int block) {
     std::size_t even = first + 2 * j;
     // The top two bits of each word, as its first digit holds them.
     const std::uint32_t e = memory.word(even) >> 16, o = memory.word(even + 1) >> 16;
-    *at++ = kDigits[(4 * o + e) & 15];
+    *at++ = kHexDigits[(4 * o + e) & 15];
   }
   return std::string(text, kInitDigits);
 }

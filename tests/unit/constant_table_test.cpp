@@ -24,6 +24,12 @@ struct FindCase {
   const char* expected;
 };
 
+// The value find_constant views in the table; empty for none.
+std::string value_of(const vorel2::ConstantTable& table, std::string_view label, int n) {
+  const std::string* value = vorel2::find_constant(table, label, n);
+  return value ? *value : std::string();
+}
+
 TEST(FindConstant, SearchesRowsOneToN) {
   const vorel2::ConstantTable table = make_table();
   const FindCase cases[] = {
@@ -38,14 +44,14 @@ TEST(FindConstant, SearchesRowsOneToN) {
       {"limits", 4, ""},
   };
   for (const FindCase& c : cases) {
-    EXPECT_EQ(vorel2::find_constant(table, c.label, c.n), c.expected)
+    EXPECT_EQ(value_of(table, c.label, c.n), c.expected)
         << "label '" << c.label << "', n = " << c.n;
   }
 }
 
 TEST(FindConstant, EmptyTable) {
   const vorel2::ConstantTable table;
-  EXPECT_EQ(vorel2::find_constant(table, "max", 0), "");
+  EXPECT_EQ(value_of(table, "max", 0), "");
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The address find_label views in the table, as a value to compare.
+std::optional<std::string> address_of(const vorel2::LabelTable& table, std::string_view label) {
+  const std::string* address = vorel2::find_label(table, label);
+  return address ? std::optional<std::string>(*address) : std::nullopt;
+}
+
 TEST(FindLabel, FirstEqualRowWinsAndComparisonIsExact) {
   vorel2::LabelTable table;
   table.add({"loop", "000"});
@@ -31,14 +37,14 @@ TEST(FindLabel, FirstEqualRowWinsAndComparisonIsExact) {
       {"next ", std::nullopt}, {"", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(vorel2::find_label(table, c.label), c.expected) << "label '" << c.label << "'";
+    EXPECT_EQ(address_of(table, c.label), c.expected) << "label '" << c.label << "'";
   }
 }
 
 TEST(FindLabel, EmptyTableHasNoResult) {
   const vorel2::LabelTable table;
-  EXPECT_EQ(vorel2::find_label(table, "loop"), std::nullopt);
-  EXPECT_EQ(vorel2::find_label(table, ""), std::nullopt);
+  EXPECT_EQ(address_of(table, "loop"), std::nullopt);
+  EXPECT_EQ(address_of(table, ""), std::nullopt);
 }
 
 TEST(FindRegister, LowestEqualEntryWinsAndComparisonIsExact) {
@@ -56,7 +62,7 @@ TEST(FindRegister, LowestEqualEntryWinsAndComparisonIsExact) {
       {"s0a", -1},  {"S0A", -1},   {"s1F", 31}, {"s20", -1}, {"", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(vorel2::find_register(table, c.name), c.expected) << "name '" << c.name << "'";
+    EXPECT_EQ(table.find(c.name), c.expected) << "name '" << c.name << "'";
   }
 }
 

@@ -8,10 +8,9 @@ namespace {
 
 // `value` in the digits of `radix` (2, 8, 10 or 16), upper case.
 std::string digits_text(std::uint64_t value, int radix) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   do {
-    text.insert(text.begin(), kDigits[value % static_cast<unsigned>(radix)]);
+    text.insert(text.begin(), kHexDigits[value % static_cast<unsigned>(radix)]);
     value /= static_cast<unsigned>(radix);
   } while (value > 0);
   return text;
