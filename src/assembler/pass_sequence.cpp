@@ -10,6 +10,7 @@
 #include "assembler/fatal_error_report.h"
 #include "base/conversions.h"
 #include "base/same_file.h"
+#include "listing/held_listing.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
 #include "model/label_table.h"
@@ -133,9 +134,16 @@ class MemoryPasses {
       sweep(3, 3);
       return false;
     }
-    sweep(4, 5);
+    // Stage 6 goes along with stages 4 and 5 where its listings can be held
+    // until the program is accepted and their comment columns are known.
+    holding_ = indexed_ && source_bytes_ <= kHeldSourceBytes;
+    sweep(4, holding_ ? 6 : 5);
     if (errors_[4]) return false;
     if (run_.observer != nullptr && !accepted(*run_.observer)) return false;
+    if (holding_) {
+      write_held_listings();
+      return true;
+    }
     sweep(6, 6);
     return true;
   }
@@ -168,17 +176,86 @@ class MemoryPasses {
         break;
       case 6:
         begin_assembler_log(run_);
-        if (plan_.formatted_text != nullptr) {
-          fmt_.emplace(TextWriter::capture(plan_.formatted_text));
-        } else if (!run_.names.fmt_name.empty()) {
-          fmt_.emplace(run_.output_file(run_.names.fmt_name));
+        if (holding_) {
+          hold_listings();
+          break;
         }
-        if (!run_.names.log_name.empty()) {
-          log_.emplace(run_.output_file(run_.names.log_name));
-          write_log_header(run_, *log_);
-        }
+        open_listings();
+        if (log_) write_log_header(run_, *log_);
         break;
     }
+  }
+
+  void open_listings() {
+    if (plan_.formatted_text != nullptr) {
+      fmt_.emplace(TextWriter::capture(plan_.formatted_text));
+    } else if (!run_.names.fmt_name.empty()) {
+      fmt_.emplace(run_.output_file(run_.names.fmt_name));
+    }
+    if (!run_.names.log_name.empty()) log_.emplace(run_.output_file(run_.names.log_name));
+  }
+
+  void close_listings() {
+    if (fmt_) fmt_->close();
+    if (log_) log_->close();
+    fmt_.reset();
+    log_.reset();
+  }
+
+  // Stage 6 in the sweep of stages 4 and 5: its listings are held in memory
+  // (with the line ends of the writers open_listings will give them), since
+  // pass 4 may still find fault, the observer may still refuse the program,
+  // and the widest texts of pass 5 are not known yet.
+  void hold_listings() {
+    map_addresses_ = run_.map != nullptr ? run_.map->addresses.size() : 0;
+    // A listing line holds its statement's line, with a label column and,
+    // in the log, the address, the code and the operands' values besides.
+    const std::uint64_t lines = statement_lines_.size();
+    const std::uint64_t label_part = static_cast<std::uint64_t>(run_.label_width) + 2;
+    const std::uint64_t fmt_size = source_bytes_ + lines * label_part;
+    if (plan_.formatted_text != nullptr || !run_.names.fmt_name.empty())
+      held_fmt_.emplace(plan_.formatted_text != nullptr ? "\n" : "\r\n", fmt_size);
+    if (!run_.names.log_name.empty()) {
+      held_log_.emplace("\r\n", fmt_size + lines * 32 + 256);
+      write_log_header(run_, held_log_->writer());
+    }
+  }
+
+  // Pass 4 found fault, or the listings grew too large to hold: stage 6
+  // ends in this sweep and, for a program that passes, runs a sweep of its
+  // own. What it stored goes; the words it put in ProgramMemory are put
+  // there again.
+  void stop_holding() {
+    holding_ = false;
+    last_ = 5;
+    held_fmt_.reset();
+    held_log_.reset();
+    if (run_.map != nullptr) run_.map->addresses.resize(map_addresses_);
+  }
+
+  std::size_t held_bytes() const {
+    return (held_fmt_ ? held_fmt_->size() : 0) + (held_log_ ? held_log_->size() : 0);
+  }
+
+  // The held listings, once the program is accepted, with their comments in
+  // the columns the last statement settled.
+  void write_held_listings() {
+    enter(6);
+    open_listings();
+    if (fmt_ && held_fmt_) held_fmt_->write_to(*fmt_, formatted_width_);
+    if (log_ && held_log_) held_log_->write_to(*log_, run_.logformat_width);
+    held_fmt_.reset();
+    held_log_.reset();
+    close_listings();
+  }
+
+  TextWriter* fmt_writer() {
+    if (holding_) return held_fmt_ ? &held_fmt_->writer() : nullptr;
+    return fmt_ ? &*fmt_ : nullptr;
+  }
+  TextWriter* log_writer() {
+    if (holding_) return held_log_ ? &held_log_->writer() : nullptr;
+    return log_ ? &*log_ : nullptr;
   }
 
   void sweep(int first_live, int last, int muted = 0) {
@@ -225,6 +302,7 @@ class MemoryPasses {
       run_.source_line = line;
       take_statement(line);
     }
+    if (indexing_) source_bytes_ = source.offset();
     source.close();
     if (!statements.any_line() && last >= 2) throw FatalError{FatalCode::kInputPastEndOfFile};
     end();
@@ -272,10 +350,11 @@ class MemoryPasses {
   // Stage 6 for lines of a comment alone (free of NULs): only the outputs
   // of stage 6 see them, at the address the counter shows.
   void write_comment_lines(std::span<const std::string_view> comments) {
+    if (last_ < 6) return;
     enter(6);
     const std::string& address = counter_text(run_);
-    if (fmt_) write_fmt_comment_lines(run_, *fmt_, comments);
-    if (log_) log_comments(run_, *log_, address, comments);
+    if (TextWriter* fmt = fmt_writer()) write_fmt_comment_lines(run_, *fmt, comments);
+    if (TextWriter* log = log_writer()) log_comments(run_, *log, address, comments);
   }
 
   void take_statement(std::string_view line) {
@@ -342,6 +421,7 @@ class MemoryPasses {
       return;
     }
     check(4, [&] { resolve_statement_operands(run_, s, comment); });
+    if (holding_ && errors_[4]) stop_holding();
     if (faulty_ && s.instruction == "NAMEREG" && plan_.check_past_faulty_statements)
       set_aside(s.operand2);
     if (!run_.replay) tell_resolved(s, comment);
@@ -358,13 +438,18 @@ class MemoryPasses {
   // Stage 6: the statement's lines of the reformatted source and the log.
   void write_outputs(const StatementView& view) {
     enter(6);
-    if (fmt_) write_fmt_line(run_, *fmt_, view, formatted_width_);
-    std::string code = log_statement(run_, log_ ? &*log_ : nullptr, view);
+    HeldListing* held_fmt = holding_ && held_fmt_ ? &*held_fmt_ : nullptr;
+    HeldListing* held_log = holding_ && held_log_ ? &*held_log_ : nullptr;
+    if (TextWriter* fmt = fmt_writer())
+      write_fmt_line(run_, *fmt, view, CommentColumn{formatted_width_, held_fmt});
+    std::string code =
+        log_statement(run_, log_writer(), view, CommentColumn{run_.logformat_width, held_log});
     if (!code.empty() && run_.map != nullptr) {
       run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
                                      std::string(view.label),
                                      statement_as_written(run_.source_line, run_.place.columns)});
     }
+    if (holding_ && held_bytes() > HeldListing::kMostBytes) stop_holding();
   }
 
   // Stage 2 replayed after a live stage 2 that found no fault passes every
@@ -468,10 +553,7 @@ class MemoryPasses {
         write_constant_listing(run_.constants, plan_.pass_files.constants);
       if (first_live_ <= 3 && last_ >= 3) write_label_listing(run_.labels, plan_.pass_files.labels);
     }
-    if (fmt_) fmt_->close();
-    if (log_) log_->close();
-    fmt_.reset();
-    log_.reset();
+    close_listings();
     run_.replay = false;
     run_.muted = false;
     run_.echo = true;
@@ -501,6 +583,15 @@ class MemoryPasses {
   bool indexing_ = false;
   bool indexed_ = false;
   std::vector<StatementLine> statement_lines_;
+  // The bytes the first sweep read; stage 6 goes along with stages 4 and 5
+  // only for a source of at most kHeldSourceBytes, whose listings will
+  // mostly fit in HeldListing::kMostBytes.
+  static constexpr std::uint64_t kHeldSourceBytes = std::uint64_t{1} << 20;
+  std::uint64_t source_bytes_ = 0;
+  bool holding_ = false;
+  std::optional<HeldListing> held_fmt_, held_log_;
+  // The map's addresses before stage 6 began to add to them.
+  std::size_t map_addresses_ = 0;
 };
 
 }  // namespace

@@ -39,8 +39,8 @@ TextWriter TextWriter::standard_error() {
 
 TextWriter TextWriter::discard() { return TextWriter(os::FileHandle{}, false, nullptr, "\n"); }
 
-TextWriter TextWriter::capture(std::string* into) {
-  return TextWriter(os::FileHandle{}, false, into, "\n");
+TextWriter TextWriter::capture(std::string* into, std::string_view line_end) {
+  return TextWriter(os::FileHandle{}, false, into, line_end);
 }
 
 namespace {
@@ -84,6 +84,7 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
       capacity_(other.capacity_),
       used_(other.used_),
       written_(other.written_),
+      handed_(other.handed_),
       failed_(other.failed_),
       whole_(std::move(other.whole_)) {
   other.file_ = os::FileHandle{};
@@ -167,6 +168,7 @@ void TextWriter::flush() {
 }
 
 void TextWriter::write_out(std::string_view bytes) {
+  handed_ += bytes.size();
   if (capture_ != nullptr) {
     capture_->append(bytes);
     return;

@@ -53,8 +53,9 @@ class TextWriter {
   static TextWriter standard_error();
   /// A console whose text goes nowhere.
   static TextWriter discard();
-  /// An in-process console whose text is appended to *into.
-  static TextWriter capture(std::string* into);
+  /// An in-process console whose text is appended to *into; its lines end
+  /// in `line_end`.
+  static TextWriter capture(std::string* into, std::string_view line_end = "\n");
   /// Creates or replaces the file `name` (relative to the working directory).
   /// Throws FatalError with the code of the refusal.
   static TextWriter open_for_writing(const std::string& name);
@@ -144,6 +145,8 @@ class TextWriter {
   }
   /// LF on the console, CR LF in a file.
   std::string_view line_end() const { return line_end_; }
+  /// How many bytes have been written so far.
+  std::size_t position() const { return handed_ + used_; }
   /// A number item: sign position, digits, one trailing blank.
   void write_number(long value);
   void write_number_line(long value);
@@ -185,6 +188,7 @@ class TextWriter {
   std::size_t capacity_ = kBufferSize;
   std::size_t used_ = 0;
   std::size_t written_ = 0;  // the bytes handed on by make_room
+  std::size_t handed_ = 0;   // the bytes handed on at all
   bool failed_ = false;      // a write has failed: nothing more goes out
   /// The names of an output written whole; its file is file_.
   os::WholeFile whole_;

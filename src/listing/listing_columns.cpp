@@ -15,11 +15,13 @@ void write_label_part(TextWriter& out, std::string_view label, int label_width) 
   out.write_text(": ");
 }
 
-void write_comment(TextWriter& out, std::string_view statement_text, int statement_width,
+void write_comment(TextWriter& out, std::string_view statement_text, CommentColumn column,
                    std::string_view comment) {
   if (comment.empty()) return;
-  if (!statement_text.empty()) {
-    int pad = statement_width + 1 - static_cast<int>(statement_text.size());
+  if (column.held != nullptr) {
+    if (!statement_text.empty()) column.held->note_comment(statement_text.size());
+  } else if (!statement_text.empty()) {
+    int pad = column.width + 1 - static_cast<int>(statement_text.size());
     out.write_blanks(static_cast<std::size_t>(std::max(1, pad)));
   }
   out.write_text(comment);

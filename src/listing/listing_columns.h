@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/text_file.h"
+#include "listing/held_listing.h"
 
 namespace vorel2 {
 
@@ -12,9 +13,17 @@ namespace vorel2 {
 /// right-aligned and ": ", or blanks when there is none.
 void write_label_part(TextWriter& out, std::string_view label, int label_width);
 
+/// The column of a listing's comments: one blank after the widest
+/// statement text, `width` characters. In a listing held until that width is
+/// known, `held`, the place of each comment is noted instead.
+struct CommentColumn {
+  int width = 0;
+  HeldListing* held = nullptr;
+};
+
 /// Writes the comment: straight after an empty statement text, otherwise in
-/// the column one blank after the widest statement text.
-void write_comment(TextWriter& out, std::string_view statement_text, int statement_width,
+/// the comment column (and at least one blank after the statement text).
+void write_comment(TextWriter& out, std::string_view statement_text, CommentColumn column,
                    std::string_view comment);
 
 }  // namespace vorel2

@@ -98,10 +98,10 @@ void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,
 }
 
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& s,
-                    int formatted_width) {
+                    CommentColumn column) {
   write_label_part(fmt, s.label, run.label_width);
   fmt.write_text(s.formatted);
-  write_comment(fmt, s.formatted, formatted_width, s.comment);
+  write_comment(fmt, s.formatted, column, s.comment);
   fmt.write_text(fmt.line_end());
 }
 
@@ -130,7 +130,7 @@ void write_fmt_lines(RunState& run, const PassFilePaths& paths, int formatted_wi
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);
-    write_fmt_line(run, fmt, s, formatted_width);
+    write_fmt_line(run, fmt, s, CommentColumn{formatted_width});
   } while (!pass5.at_end());
   pass5.close();
   fmt.close();

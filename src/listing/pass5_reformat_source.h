@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "listing/listing_columns.h"
 #include "model/run_state.h"
 #include "model/statement_record.h"
 
@@ -29,9 +30,10 @@ void make_display_texts(const StatementView& statement, DisplayTexts& texts);
 /// run.logformat_width.
 void take_display_texts(RunState& run, StatementView& statement, DisplayTexts& texts,
                         int& formatted_width);
-/// The statement's line of the reformatted source.
+/// The statement's line of the reformatted source, its comment in `column`
+/// (one blank after the widest formatted text).
 void write_fmt_line(const RunState& run, TextWriter& fmt, const StatementView& statement,
-                    int formatted_width);
+                    CommentColumn column);
 
 /// The same for statements of a comment alone, or of blanks: their comments.
 void write_fmt_comment_lines(const RunState& run, TextWriter& fmt,

@@ -53,11 +53,11 @@ void write_address_and_code(std::string_view address, std::string_view code, Tex
 }
 
 void write_log_line(const RunState& run, const StatementView& s, std::string_view code,
-                    TextWriter& log) {
+                    CommentColumn column, TextWriter& log) {
   write_address_and_code(s.address, code, log);
   write_label_part(log, s.label, run.label_width);
   log.write_text(s.logformat);
-  write_comment(log, s.logformat, run.logformat_width, s.comment);
+  write_comment(log, s.logformat, column, s.comment);
   log.write_text(log.line_end());
 }
 
@@ -69,14 +69,15 @@ void begin_assembler_log(RunState& run) {
                      "PASS 6 - Writing assembler log file '" + run.names.log_name + "'.");
 }
 
-std::string log_statement(RunState& run, TextWriter* log, const StatementView& s) {
+std::string log_statement(RunState& run, TextWriter* log, const StatementView& s,
+                          CommentColumn column) {
   std::optional<std::uint32_t> word = encode_statement_word(s);
   if (!word) {
-    if (log != nullptr) write_log_line(run, s, {}, *log);
+    if (log != nullptr) write_log_line(run, s, {}, column, *log);
     return std::string();
   }
   const CodeDigits code(*word);
-  if (log != nullptr) write_log_line(run, s, code.text(), *log);
+  if (log != nullptr) write_log_line(run, s, code.text(), column, *log);
   int index = hex_value(s.address);
   if (index < 0 || static_cast<std::size_t>(index) >= ProgramMemory::kEntries) {
     throw FatalError{FatalCode::kIndexOutOfRange};
@@ -103,7 +104,7 @@ void write_assembler_log(RunState& run, const std::string& pass5_path) {
   StatementView s;
   do {
     read_record(pass5, PassLayout::kPass5, s);
-    log_statement(run, &log, s);
+    log_statement(run, &log, s, CommentColumn{run.logformat_width});
   } while (!pass5.at_end());
   pass5.close();
   log.close();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text_file.h"
+#include "listing/listing_columns.h"
 #include "model/run_state.h"
 #include "model/statement_record.h"
 
@@ -13,10 +14,12 @@ namespace vorel2 {
 void begin_assembler_log(RunState& run);
 /// The six lines before the log's first statement line.
 void write_log_header(const RunState& run, TextWriter& log);
-/// Encodes one statement of pass 5, writes its log line (with a log) and
+/// Encodes one statement of pass 5, writes its log line (with a log, its
+/// comment in `column`: one blank after the widest logformat text) and
 /// stores its code into the ProgramMemory at its address. Returns the code,
 /// five hex digits, or an empty text for a statement without one.
-std::string log_statement(RunState& run, TextWriter* log, const StatementView& statement);
+std::string log_statement(RunState& run, TextWriter* log, const StatementView& statement,
+                          CommentColumn column);
 
 /// The log lines of statements of a comment alone, or of blanks, which have
 /// no code, at one address: their comments.

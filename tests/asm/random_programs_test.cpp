@@ -224,5 +224,38 @@ TEST_F(RandomPrograms, InMemoryRunsWriteWhatVorel2Writes) {
   EXPECT_GT(succeeded, 60);
 }
 
+// vorel2-asm holds the two listings in memory while pass 4 runs, until their
+// comment columns are known; listings too large to hold are written in a
+// sweep of their own. A long label makes every line of both wide.
+TEST_F(RandomPrograms, ListingsTooLargeToHoldAreWrittenAsVorel2WritesThem) {
+  std::string program = std::string(9000, 'a') + ": LOAD s00, 01 ; the widest label\r\n";
+  for (int i = 0; i < 1000; ++i) program += "ADD s01, 02 ; step " + std::to_string(i) + "\r\n";
+  program += "JUMP " + std::string(9000, 'a') + " ; the widest statement last\r\n";
+  write("prog.dvl", program);
+  std::string vorel2_console;
+  TextWriter console = TextWriter::capture(&vorel2_console);
+  ASSERT_EQ(run_assembler("prog", console), 0) << vorel2_console;
+  ASSERT_GT(fs::file_size("prog.fmt") + fs::file_size("prog.log"), std::uintmax_t{16} << 20);
+
+  AssembleOptions options;
+  options.source_path = "prog.dvl";
+  options.name = "prog";
+  options.output_dir = "quiet";
+  options.template_dir = ".";
+  fs::create_directories("quiet");
+  ASSERT_TRUE(assemble(options).succeeded);
+  for (const char* file : kOutputs) EXPECT_EQ(read(file), read(fs::path("quiet") / file)) << file;
+
+  // The library's map has each address once, as if stage 6 had run only once.
+  std::string formatted;
+  AssemblyRequest request;
+  request.source_path = "prog.dvl";
+  request.formatted_text = &formatted;
+  AssemblyResult result = assemble_source(request);
+  ASSERT_TRUE(result.succeeded);
+  EXPECT_EQ(result.map.addresses.size(), 1002u);
+  EXPECT_EQ(formatted.size(), fs::file_size("prog.fmt") - 1002);  // LF for CR LF
+}
+
 }  // namespace
 }  // namespace vorel2
