@@ -142,6 +142,7 @@ class Assembly {
     request.console = options_.console;
     request.observer = &observer_;
     request.keep_errors = false;
+    request.keep_map = options_.keep_map || !options_.map_path.empty();
     request.check_past_faulty_statements = true;
     request.open_output = [this](const std::string& name) { return pending_.open(name); };
     AssemblyResult result = assemble_source(request);

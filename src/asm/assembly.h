@@ -67,6 +67,9 @@ struct AssembleOptions {
   /// Where to write the program's map as JSON after a successful run; empty
   /// for none. A map of an earlier run is removed first.
   std::string map_path;
+  /// Whether the result holds the program's map (it is made anyway for
+  /// `map_path`).
+  bool keep_map = true;
   WarningSet warnings = WarningSet::all();
   /// The warnings among them that are errors: one of them fails the run
   /// before any output is written.

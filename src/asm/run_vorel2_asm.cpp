@@ -99,6 +99,7 @@ class SourceRun {
     options.template_dir = templates;
     options.formats = command_line_.formats;
     if (command_line_.map_path) options.map_path = *command_line_.map_path;
+    options.keep_map = false;  // only --map writes it
     options.warnings = command_line_.warnings;
     options.warning_errors = command_line_.warning_errors;
     options.stack_depth = command_line_.stack_depth;

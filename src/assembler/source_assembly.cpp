@@ -102,7 +102,7 @@ AssemblyResult assemble_source(const AssemblyRequest& request) {
   run.open_output = request.open_output;
   ErrorList errors(request, result.errors);
   run.observer = &errors;
-  run.map = &result.map;
+  run.map = request.keep_map ? &result.map : nullptr;
   try {
     if (request.console != nullptr) write_banner(run);
     result.succeeded = run_passes(run, plan_for(request));

@@ -32,7 +32,7 @@
 // - result.fatal: the fatal condition that ended the run (a missing file, a
 //   malformed template line, exhausted memory), with its code, file, stage
 //   and report.
-// - after a successful run, result.map (every address in use with its code,
+// - after a successful run, result.map (unless keep_map is false: every address in use with its code,
 //   statement and source line; every label, constant and register name with
 //   its value and the place of its definition) and result.memory.
 #pragma once
@@ -87,6 +87,9 @@ struct AssemblyRequest {
   RunObserver* observer = nullptr;
   /// Whether result.errors collects the statement errors.
   bool keep_errors = true;
+  /// Whether result.map is made: a caller that neither writes nor uses it
+  /// saves its strings, one set for every address and every name.
+  bool keep_map = true;
   /// Opens each output named in `outputs`; unset, an output is created or
   /// replaced at once.
   std::function<TextWriter(const std::string& name)> open_output;
