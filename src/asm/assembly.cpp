@@ -81,7 +81,10 @@ class DiagnosticsObserver : public RunObserver {
   void statement_resolved(const CheckedStatement& statement) override { survey_.take(statement); }
   void checks_passed() override {
     summary_ = survey_.finish();
-    for (Diagnostic& warning : summary_.warnings) {
+    // One diagnostic, filled again for each warning.
+    Diagnostic warning;
+    for (std::size_t i = 0; i < summary_.warning_count(); ++i) {
+      summary_.warning(i, warning);
       if (options_.warning_errors.contains(warning.warning)) {
         warning.severity = Severity::error;
         warning.warning_as_error = true;

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 #include <tuple>
-#include <unordered_set>
 
 #include "asm/flow_warnings.h"
+#include "asm/name_uses.h"
 #include "base/conversions.h"
 #include "isa/instruction_set.h"
 #include "listing/encoder.h"
@@ -48,6 +48,15 @@ int hex_digit(char c) {
   return -1;
 }
 
+// The value of an address text: three hex digits as pass 3 writes them,
+// read here without a call; any other text as hex_value reads it.
+int address_value(std::string_view text) {
+  if (text.size() != 3) return hex_value(text);
+  const int high = hex_digit(text[0]), middle = hex_digit(text[1]), low = hex_digit(text[2]);
+  if (high < 0 || middle < 0 || low < 0) return hex_value(text);
+  return (high * 16 + middle) * 16 + low;
+}
+
 // The register number of a value text "sNN" or "(sNN)"; -1 for any other.
 int register_of(std::string_view value) {
   std::string_view v = value;
@@ -73,21 +82,21 @@ class ProgramAnalysis::Analysis {
     // The label of address 000 is the reset entry, which the core itself
     // jumps to.
     if (!s.label.empty() && s.address != "000")
-      labels_.push_back({std::string(s.label), place.line, place.columns.label});
+      labels_.define(s.label, place.line, place.columns.label);
     if (instruction != nullptr && instruction->form == OperandForm::kAddress) {
       std::string_view target = s.operand2.empty() ? s.operand1 : s.operand2;
       std::string_view value = s.operand2.empty() ? s.op1_value : s.op2_value;
       // An absolute address is its own value.
-      if (target != value) used_labels_.insert(std::string(target));
+      if (target != value) labels_.use(target);
     } else if (m == "CONSTANT") {
-      constants_.push_back({std::string(s.operand1), place.line, place.columns.operand1});
+      constants_.define(s.operand1, place.line, place.columns.operand1);
     } else if (m == "NAMEREG") {
       rename(s, place);
     } else if (is_instruction(m)) {
       use_operand(s.operand1, s.op1_value);
       bool constant_form = instruction != nullptr && takes_a_constant(*instruction);
       if (constant_form && register_of(s.op2_value) < 0 && s.operand2 != s.op2_value) {
-        used_constants_.insert(std::string(s.operand2));
+        constants_.use(s.operand2);
       }
       use_operand(s.operand2, s.op2_value);
     }
@@ -97,15 +106,14 @@ class ProgramAnalysis::Analysis {
     std::vector<Diagnostic> flow = flow_warnings(program_, enabled_, stack_depth_);
     // Room for all of them at once: a vector of a thousand warnings that
     // doubled as it grew would touch fresh pages at every step.
-    survey_.warnings.reserve(survey_.warnings.size() + kRegisters + labels_.size() +
-                             constants_.size() + flow.size());
+    survey_.reserve(
+        kRegisters + labels_.definition_count() + constants_.definition_count() + flow.size(),
+        labels_.name_bytes() + constants_.name_bytes());
     for (int r = 0; r < kRegisters; ++r) end_name(r);
-    add_unused(Warning::unused_label, labels_, used_labels_, "label '",
-               "' is not used by any JUMP or CALL");
-    add_unused(Warning::unused_constant, constants_, used_constants_, "constant '",
-               "' is not used by any operand");
+    add_unused(Warning::unused_label, labels_);
+    add_unused(Warning::unused_constant, constants_);
     for (Diagnostic& d : flow) add(std::move(d));
-    put_in_place_order(survey_.warnings);
+    survey_.put_in_place_order();
     return std::move(survey_);
   }
 
@@ -121,7 +129,7 @@ class ProgramAnalysis::Analysis {
   // statement stands.
   void place_word(const CheckedStatement& s, const Instruction* instruction) {
     ++survey_.instruction_count;
-    int address = hex_value(s.address);
+    int address = address_value(s.address);
     survey_.last_address = std::max(survey_.last_address, address);
     if (address < 0 || address >= static_cast<int>(ProgramMemory::kWords)) return;
     StatementView view;
@@ -138,77 +146,15 @@ class ProgramAnalysis::Analysis {
     program_.places[a] = {true, s.place.line, s.place.columns.instruction};
   }
 
-  // By line and column, those of one place in the order they were found:
-  // the places are sorted, and the diagnostics moved in place along the
-  // cycles of that order, with no second vector of them. The warnings come
-  // in a few runs already in order (the unreachable instructions, the
-  // labels, the constants, the flow), so the runs are merged rather than
-  // the whole sorted again.
-  static void put_in_place_order(std::vector<Diagnostic>& found) {
-    struct Key {
-      int line, column;
-      std::size_t index;
-    };
-    const auto before = [](const Key& a, const Key& b) {
-      return std::tie(a.line, a.column, a.index) < std::tie(b.line, b.column, b.index);
-    };
-    std::vector<Key> order;
-    order.reserve(found.size());
-    std::vector<std::size_t> run_starts;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-      Key key{found[i].line, found[i].column, i};
-      if (order.empty() || !before(order.back(), key)) run_starts.push_back(i);
-      order.push_back(key);
-    }
-    // Neighbouring runs merged pairwise until one is left.
-    while (run_starts.size() > 1) {
-      std::size_t kept = 0;
-      for (std::size_t r = 0; r < run_starts.size(); r += 2) {
-        if (r + 1 < run_starts.size()) {
-          const std::size_t end = r + 2 < run_starts.size() ? run_starts[r + 2] : order.size();
-          std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(run_starts[r]),
-                             order.begin() + static_cast<std::ptrdiff_t>(run_starts[r + 1]),
-                             order.begin() + static_cast<std::ptrdiff_t>(end), before);
-        }
-        run_starts[kept++] = run_starts[r];
-      }
-      run_starts.resize(kept);
-    }
-    // Place p takes the diagnostic at order[p].index; a place done is
-    // marked by pointing at itself.
-    for (std::size_t start = 0; start < order.size(); ++start) {
-      if (order[start].index == start) continue;
-      Diagnostic first = std::move(found[start]);
-      std::size_t p = start;
-      while (order[p].index != start) {
-        const std::size_t from = order[p].index;
-        found[p] = std::move(found[from]);
-        order[p].index = p;
-        p = from;
-      }
-      found[p] = std::move(first);
-      order[p].index = p;
-    }
-  }
-
-  // A warning of `kind` for each definition whose name was never used; its
-  // text is made in one piece, as a thousand of them may be printed.
-  void add_unused(Warning kind, const std::vector<Definition>& definitions,
-                  const std::unordered_set<std::string>& used, std::string_view before,
-                  std::string_view after) {
+  void add_unused(Warning kind, const NameUses& names) {
     if (!enabled_.contains(kind)) return;
-    for (const Definition& definition : definitions) {
-      if (used.count(definition.name)) continue;
-      std::string text;
-      text.reserve(before.size() + definition.name.size() + after.size());
-      text.append(before).append(definition.name).append(after);
-      survey_.warnings.push_back(
-          placed_warning(kind, definition.line, definition.place, std::move(text)));
-    }
+    names.for_each_unused([&](std::string_view name, int line, WordPlace place) {
+      survey_.add_unused(kind, line, place, name);
+    });
   }
 
   void add(Diagnostic d) {
-    if (enabled_.contains(d.warning)) survey_.warnings.push_back(std::move(d));
+    if (enabled_.contains(d.warning)) survey_.add(std::move(d));
   }
 
   // An instruction right after an unconditional jump or return, with no
@@ -249,10 +195,9 @@ class ProgramAnalysis::Analysis {
   }
 
   void end_name(int r) {
-    if (names_[r] && !names_[r]->used) {
-      add(placed_warning(Warning::unused_register, names_[r]->line, names_[r]->place,
-                         "register name '" + names_[r]->name + "' is not used by any operand"));
-    }
+    if (names_[r] && !names_[r]->used && enabled_.contains(Warning::unused_register))
+      survey_.add_unused(Warning::unused_register, names_[r]->line, names_[r]->place,
+                         names_[r]->name);
     names_[r].reset();
   }
 
@@ -260,11 +205,93 @@ class ProgramAnalysis::Analysis {
   std::size_t stack_depth_;
   ProgramSurvey survey_;
   PlacedProgram program_;
-  std::vector<Definition> labels_, constants_;
-  std::unordered_set<std::string> used_labels_, used_constants_;
+  NameUses labels_, constants_;
   std::array<std::optional<Definition>, kRegisters> names_;
   std::optional<std::pair<std::string, int>> after_transfer_;
 };
+
+void ProgramSurvey::add_unused(Warning kind, int line, WordPlace place, std::string_view name) {
+  found_.push_back({line, place.column > 0 ? place.column : 1, place.width, kind, false,
+                    static_cast<std::uint32_t>(names_.size()),
+                    static_cast<std::uint32_t>(name.size())});
+  names_.append(name);
+}
+
+void ProgramSurvey::reserve(std::size_t warnings, std::size_t name_bytes) {
+  found_.reserve(found_.size() + warnings);
+  names_.reserve(names_.size() + name_bytes);
+}
+
+void ProgramSurvey::add(Diagnostic warning) {
+  found_.push_back({warning.line, warning.column, warning.width, warning.warning, true,
+                    static_cast<std::uint32_t>(whole_.size()), 0});
+  whole_.push_back(std::move(warning));
+}
+
+// The warnings come in a few runs already in order (the unreachable
+// instructions, the register names, the labels, the constants, the flow), so
+// the runs are merged rather than the whole sorted; a merge keeps the order
+// of those of one place.
+void ProgramSurvey::put_in_place_order() {
+  const auto before = [](const Found& a, const Found& b) {
+    return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+  };
+  std::vector<std::size_t> run_starts;
+  for (std::size_t i = 0; i < found_.size(); ++i) {
+    if (i == 0 || before(found_[i], found_[i - 1])) run_starts.push_back(i);
+  }
+  // Neighbouring runs merged pairwise until one is left.
+  const auto at = [this](std::size_t i) { return found_.begin() + static_cast<std::ptrdiff_t>(i); };
+  while (run_starts.size() > 1) {
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < run_starts.size(); r += 2) {
+      if (r + 1 < run_starts.size()) {
+        const std::size_t end = r + 2 < run_starts.size() ? run_starts[r + 2] : found_.size();
+        std::inplace_merge(at(run_starts[r]), at(run_starts[r + 1]), at(end), before);
+      }
+      run_starts[kept++] = run_starts[r];
+    }
+    run_starts.resize(kept);
+  }
+}
+
+namespace {
+
+std::pair<std::string_view, std::string_view> unused_name_text(Warning kind) {
+  switch (kind) {
+    case Warning::unused_label: return {"label '", "' is not used by any JUMP or CALL"};
+    case Warning::unused_constant: return {"constant '", "' is not used by any operand"};
+    default: return {"register name '", "' is not used by any operand"};
+  }
+}
+
+}  // namespace
+
+void ProgramSurvey::warning(std::size_t i, Diagnostic& into) const {
+  const Found& found = found_[i];
+  if (found.whole) {
+    into = whole_[found.offset];
+    return;
+  }
+  into.severity = Severity::warning;
+  into.warning = found.kind;
+  into.warning_as_error = false;
+  into.kind.reset();
+  into.line = found.line;
+  into.column = found.column;
+  into.width = found.width;
+  const auto [before, after] = unused_name_text(found.kind);
+  into.text.assign(before)
+      .append(std::string_view(names_).substr(found.offset, found.size))
+      .append(after);
+  into.notes.clear();
+}
+
+std::vector<Diagnostic> ProgramSurvey::warnings() const {
+  std::vector<Diagnostic> all(found_.size());
+  for (std::size_t i = 0; i < found_.size(); ++i) warning(i, all[i]);
+  return all;
+}
 
 ProgramAnalysis::ProgramAnalysis(WarningSet enabled, std::size_t stack_depth)
     : analysis_(new Analysis(enabled, stack_depth)) {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text.h"
@@ -23,6 +24,11 @@ class WarningsTest : public ::testing::Test {
   std::vector<Diagnostic> warnings(const std::vector<Resolved>& program,
                                    WarningSet enabled = WarningSet::all(),
                                    std::size_t stack_depth = 31) {
+    return survey(program, enabled, stack_depth).warnings();
+  }
+
+  ProgramSurvey survey(const std::vector<Resolved>& program, WarningSet enabled = WarningSet::all(),
+                       std::size_t stack_depth = 31) {
     ProgramAnalysis analysis(enabled, stack_depth);
     int line = 1;
     int address = 0;
@@ -48,7 +54,7 @@ class WarningsTest : public ::testing::Test {
       s.op2_value = r.op2_value;
       analysis.take(s);
     }
-    return analysis.finish().warnings;
+    return analysis.finish();
   }
 };
 
@@ -115,6 +121,30 @@ TEST_F(WarningsTest, UnreachableInstructions) {
             std::vector<std::string>{
                 "it follows the unconditional JUMP on line 1, with no label between"});
   EXPECT_EQ(found[0].width, 4);
+}
+
+// The caller fills one diagnostic again for each warning, and may have made
+// the last one an error: nothing of it stays in the next.
+TEST_F(WarningsTest, OneDiagnosticFilledAgainForEachWarning) {
+  const ProgramSurvey found = survey({
+      {"top", "JUMP", "top", "000", "", ""},
+      {"", "LOAD", "s00", "s00", "01", "01"},  // unreachable, with a note
+      {"spare", "RETURN", "", "", "", ""},     // unused-label
+  });
+  ASSERT_EQ(found.warning_count(), 2u);
+  Diagnostic d;
+  found.warning(0, d);
+  EXPECT_EQ(d.warning, Warning::unreachable);
+  EXPECT_EQ(d.notes.size(), 1u);
+  d.severity = Severity::error;  // as -Werror=unreachable makes it
+  d.warning_as_error = true;
+  found.warning(1, d);
+  EXPECT_EQ(d.warning, Warning::unused_label);
+  EXPECT_EQ(d.severity, Severity::warning);
+  EXPECT_FALSE(d.warning_as_error);
+  EXPECT_EQ(d.text, "label 'spare' is not used by any JUMP or CALL");
+  EXPECT_TRUE(d.notes.empty());
+  EXPECT_EQ(std::tie(d.line, d.column, d.width), std::make_tuple(3, 1, 5));
 }
 
 // One program that shows every warning once.
