@@ -10,6 +10,10 @@ DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
                                      SourceLineFetcher fetch_line, TextWriter& out)
     : format_(format), file_(std::move(file)), fetch_line_(std::move(fetch_line)), out_(out) {}
 
+DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
+                                     SourceLineLookup& lines, TextWriter& out)
+    : format_(format), file_(std::move(file)), lines_(&lines), out_(out) {}
+
 void DiagnosticPrinter::print(const Diagnostic& diagnostic) {
   if (format_ == DiagnosticsFormat::github) {
     print_github(diagnostic);
@@ -47,6 +51,12 @@ void DiagnosticPrinter::add_line(std::string_view text) {
   text_.append(text).append(out_.line_end());
 }
 
+std::optional<std::string_view> DiagnosticPrinter::source_line(int line) {
+  if (lines_ != nullptr) return lines_->line(line);
+  if (fetch_line_) return fetch_line_(line);
+  return std::nullopt;
+}
+
 void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
   set_location(diagnostic);
   text_.assign(location_);
@@ -57,10 +67,10 @@ void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
     text_.append(location_).append(" note: ");
     add_line(note);
   }
-  if (diagnostic.line > 0 && fetch_line_) {
-    if (std::optional<std::string_view> source_line = fetch_line_(diagnostic.line)) {
-      add_line(*source_line);
-      append_caret_line(text_, *source_line, diagnostic.column, diagnostic.width);
+  if (diagnostic.line > 0) {
+    if (std::optional<std::string_view> line = source_line(diagnostic.line)) {
+      add_line(*line);
+      append_caret_line(text_, *line, diagnostic.column, diagnostic.width);
       text_.append(out_.line_end());
     }
   }

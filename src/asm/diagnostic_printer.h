@@ -10,6 +10,7 @@
 
 #include "asm/assembly.h"
 #include "asm/command_line.h"
+#include "asm/source_line_lookup.h"
 #include "base/text_file.h"
 
 namespace vorel2 {
@@ -23,6 +24,9 @@ class DiagnosticPrinter {
   /// `file` is the source as given on the command line.
   DiagnosticPrinter(DiagnosticsFormat format, std::string file, SourceLineFetcher fetch_line,
                     TextWriter& out);
+  /// The same with the lines of the source from `lines`, asked directly.
+  DiagnosticPrinter(DiagnosticsFormat format, std::string file, SourceLineLookup& lines,
+                    TextWriter& out);
 
   void print(const Diagnostic& diagnostic);
 
@@ -30,11 +34,13 @@ class DiagnosticPrinter {
   void print_gcc(const Diagnostic& diagnostic);
   void print_github(const Diagnostic& diagnostic);
   void set_location(const Diagnostic& diagnostic);
+  std::optional<std::string_view> source_line(int line);
   void add_line(std::string_view text);
 
   DiagnosticsFormat format_;
   std::string file_;
   SourceLineFetcher fetch_line_;
+  SourceLineLookup* lines_ = nullptr;  // asked instead of fetch_line_ when set
   TextWriter& out_;
   // The "FILE:LINE:COLUMN:" of the diagnostic being printed, and its whole
   // text, built here and written at once; kept from one diagnostic to the

@@ -57,8 +57,7 @@ class SourceRun {
         out_(out),
         err_(err),
         lines_(source),
-        printer_(
-            diagnostics_format(), source, [this](int line) { return lines_.line(line); }, err) {}
+        printer_(diagnostics_format(), source, lines_, err) {}
 
   // True when every selected output was written.
   bool run() {

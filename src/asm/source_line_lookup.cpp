@@ -4,14 +4,20 @@ namespace vorel2 {
 
 std::optional<std::string_view> SourceLineLookup::line(int number) {
   if (number < 1) return std::nullopt;
-  const auto wanted = static_cast<std::size_t>(number);
   try {
-    if (!file_ || wanted < file_->number()) {
+    if (!file_ || number < number_) {
       file_.reset();
-      file_.emplace(InputFile::open_for_reading(path_), CtrlZ::ends_text);
+      file_.emplace(InputFile::open_for_reading(path_));
+      number_ = 0;
+      after_cr_ = false;
     }
-    while (file_->number() < wanted) {
-      if (!file_->next(text_)) return std::nullopt;
+    while (number_ < number) {
+      if (after_cr_) file_->skip_if_next('\n');
+      if (file_->at_end()) return std::nullopt;
+      char line_end = 0;
+      file_->read_view_through_line_end(text_, line_end, copy_);
+      after_cr_ = line_end == '\r';
+      ++number_;
     }
   } catch (const FatalError& error) {
     if (error.cause != StopCause::kNone) throw;

@@ -1,7 +1,8 @@
 // The source's lines by physical line number, for the source line under a
 // diagnostic. Diagnostics arrive mostly in line order, so the file is read
 // forward and opened again only for a line behind the current one; memory
-// holds one line.
+// holds one line. A thousand warnings may ask for as many lines, so the
+// lines are viewed in the reader's buffer, one read a line.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/physical_lines.h"
+#include "base/text_file.h"
 
 namespace vorel2 {
 
@@ -25,8 +26,15 @@ class SourceLineLookup {
 
  private:
   std::string path_;
-  std::optional<PhysicalLines> file_;
+  std::optional<InputFile> file_;
+  /// The number of the line last read, from 1.
+  int number_ = 0;
+  /// The line last read ended with a CR, so a LF right after it belongs to
+  /// it; passed over only before the next line is read, as the view of the
+  /// line may lie in bytes that reading on would replace.
+  bool after_cr_ = false;
   std::string_view text_;
+  std::string copy_;  // a line that reached beyond the bytes read so far
 };
 
 }  // namespace vorel2

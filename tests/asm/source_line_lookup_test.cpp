@@ -47,6 +47,20 @@ TEST_F(SourceLinesTest, CtrlZEndsTheFileAndTabsStay) {
   EXPECT_FALSE(lines.line(3));
 }
 
+// The lines are views into the reader's buffer: a line whose CR is the last
+// byte of one read of the file, its LF the first of the next, stays whole.
+TEST_F(SourceLinesTest, ALineEndSplitAcrossReadsOfTheFile) {
+  for (std::size_t cr = InputFile::kBufferSize - 2; cr <= InputFile::kBufferSize + 1; ++cr) {
+    const std::string first = "x: " + std::string(cr - 3, 'a');
+    write(first + "\r\nnext\r\nlast");
+    SourceLineLookup lines(path_);
+    EXPECT_EQ(lines.line(1), first) << cr;
+    EXPECT_EQ(lines.line(2), "next") << cr;
+    EXPECT_EQ(lines.line(3), "last") << cr;
+    EXPECT_FALSE(lines.line(4)) << cr;
+  }
+}
+
 TEST_F(SourceLinesTest, MissingFileHasNoLines) {
   SourceLineLookup lines(path_ + ".none");
   EXPECT_FALSE(lines.line(1));
