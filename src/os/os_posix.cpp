@@ -104,12 +104,14 @@ int named_descriptor(const std::string& name) {
   return -1;
 }
 
-// True for a name in /dev or /proc, or a link that points there.
-bool names_an_open_file(const std::string& name) {
+// True for a name in /dev or /proc, or a link that points there (for a
+// name that may be a link).
+bool names_an_open_file(const std::string& name, bool may_be_link) {
   auto is_special = [](std::string_view path) {
     return path.starts_with("/dev/") || path.starts_with("/proc/");
   };
   if (is_special(name)) return true;
+  if (!may_be_link) return false;
   char link[4096];
   ssize_t length = ::readlink(name.c_str(), link, sizeof link);
   return length > 0 && is_special(std::string_view(link, static_cast<std::size_t>(length)));
@@ -157,12 +159,15 @@ WholeFile create_whole_file(const std::string& target) {
     if (fd >= 0) return WholeFile{FileHandle{fd}, target, ""};
   }
   struct stat st;
-  bool replaces = ::stat(target.c_str(), &st) == 0;
+  // Nothing of that name at all, not even a link, as for the outputs of a
+  // run that removed its old ones: one call tells.
+  const bool nothing_there = ::lstat(target.c_str(), &st) != 0 && errno == ENOENT;
+  bool replaces = !nothing_there && ::stat(target.c_str(), &st) == 0;
   if (replaces && S_ISDIR(st.st_mode)) fail(EISDIR, true);
   // A device, a pipe, and a file reached through the process's own file
   // names (/dev/stdout, /proc/self/fd/1): the file the user means is the one
   // already open there, which a rename would never reach.
-  if ((replaces && !S_ISREG(st.st_mode)) || names_an_open_file(target)) {
+  if ((replaces && !S_ISREG(st.st_mode)) || names_an_open_file(target, !nothing_there)) {
     return WholeFile{open_file(target, O_WRONLY | O_CREAT | O_TRUNC), target, ""};
   }
   // Through a link the file it points to is replaced, the link stays.
