@@ -1,5 +1,6 @@
 // The OS layer on POSIX systems.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,9 +118,21 @@ bool names_an_open_file(const std::string& name, bool may_be_link) {
   return length > 0 && is_special(std::string_view(link, static_cast<std::size_t>(length)));
 }
 
+// 64 bits from the system's source of randomness; from the library's when
+// that has none to give yet.
+std::uint64_t random_bits() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits))
+    return bits;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 // A name in the folder of `target` that no other run picks: the target's
-// own name, hidden, with 64 random bits.
-std::string temporary_name_beside(const std::string& target, std::mt19937_64& random) {
+// own name, hidden, with 64 random bits (a call of the system's: the
+// library's random_device asks the processor what it has first, which
+// costs more in a virtual machine than the call).
+std::string temporary_name_beside(const std::string& target) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::size_t slash = target.find_last_of('/');
   std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -127,7 +140,7 @@ std::string temporary_name_beside(const std::string& target, std::mt19937_64& ra
   name += '.';
   name.append(target, slash == std::string::npos ? 0 : slash + 1, 64);
   name += '.';
-  std::uint64_t bits = random();
+  std::uint64_t bits = random_bits();
   for (int i = 0; i < 16; ++i, bits >>= 4) name += kHex[bits & 15];
   name += ".tmp";
   return name;
@@ -178,10 +191,8 @@ WholeFile create_whole_file(const std::string& target) {
       std::free(real);
     }
   }
-  std::random_device seed;
-  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = temporary_name_beside(file, random);
+    std::string temporary = temporary_name_beside(file);
     // O_EXCL: a file or a link of this name already there is an error,
     // never a file to write into.
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
