@@ -311,7 +311,13 @@ bool InputFile::read_more() {
   }
   // A line longer than the buffer makes it grow, so that a whole record
   // always fits; the next read still gets half a buffer at least.
-  if (capacity_ == 0 || kept > capacity_ / 2) grow();
+  if (capacity_ == 0) {
+    grow(kBufferSize);
+  } else if (kept > capacity_ / 2) {
+    grow(2 * capacity_);
+  } else if (capacity_ < kLargeBuffer && base_ >= (std::uint64_t{1} << 20)) {
+    grow(kLargeBuffer);
+  }
   std::size_t n = os::read(file_, buffer_.get() + end_, capacity_ - end_);
   if (n == 0) {
     ended_ = true;
@@ -323,8 +329,7 @@ bool InputFile::read_more() {
   return true;
 }
 
-void InputFile::grow() {
-  std::size_t capacity = capacity_ == 0 ? kBufferSize : 2 * capacity_;
+void InputFile::grow(std::size_t capacity) {
   std::unique_ptr<char[]> buffer(new char[capacity]);
   if (end_ > 0) std::memcpy(buffer.get(), buffer_.get(), end_);
   buffer_ = std::move(buffer);

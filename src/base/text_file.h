@@ -169,7 +169,7 @@ class TextWriter {
   /// it holds: the files of a run on a program of a few thousand lines pass
   /// through the same few pages of a small buffer, and a large one is
   /// written in few calls, which costs the system less per byte.
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  static constexpr std::size_t kBufferSize = 1 << 14;
   static constexpr std::size_t kLargeBuffer = 1 << 20;
   static constexpr std::size_t kPage = 4096;
   TextWriter(os::FileHandle file, bool owns_file, std::string* capture, std::string_view line_end);
@@ -215,8 +215,11 @@ class InputFile {
   /// The most lines that one read_lines hands out.
   static constexpr std::size_t kMaxLines = 16;
   /// The size of one read: the many small files of a run touch few pages.
-  /// The buffer grows beyond this only for a record that does not fit.
-  static constexpr std::size_t kBufferSize = 1 << 16;
+  /// The buffer grows beyond this for a record that does not fit, and to
+  /// kLargeBuffer once a megabyte of the file is read: a large file is read
+  /// in fewer calls, which costs the system less per byte.
+  static constexpr std::size_t kBufferSize = 1 << 14;
+  static constexpr std::size_t kLargeBuffer = 1 << 18;
 
   /// From now on a Ctrl-Z is a byte like any other for at_end, read_char
   /// and read_through_line_end: for the files that a Ctrl-Z does not end.
@@ -331,9 +334,8 @@ class InputFile {
   /// Moves the unread bytes to the front of the buffer, growing it when they
   /// fill half of it, and reads more behind them. False at the end of the file.
   bool read_more();
-  /// A buffer twice as large (the first one of kBufferSize), with the
-  /// buffered bytes.
-  void grow();
+  /// A buffer of `capacity` bytes, with the buffered bytes.
+  void grow(std::size_t capacity);
   /// read_lines for lines that reach beyond the buffered bytes or hold a NUL
   /// or a Ctrl-Z.
   void read_lines_across_fills(std::span<std::string_view> lines, std::size_t skip);

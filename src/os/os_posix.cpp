@@ -1,5 +1,6 @@
 // The OS layer on POSIX systems.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,20 +105,34 @@ int named_descriptor(const std::string& name) {
   return -1;
 }
 
-// True for a name in /dev or /proc, or a link that points there.
-bool names_an_open_file(const std::string& name) {
+// True for a name in /dev or /proc, or a link that points there (for a
+// name that may be a link).
+bool names_an_open_file(const std::string& name, bool may_be_link) {
   auto is_special = [](std::string_view path) {
     return path.starts_with("/dev/") || path.starts_with("/proc/");
   };
   if (is_special(name)) return true;
+  if (!may_be_link) return false;
   char link[4096];
   ssize_t length = ::readlink(name.c_str(), link, sizeof link);
   return length > 0 && is_special(std::string_view(link, static_cast<std::size_t>(length)));
 }
 
+// 64 bits from the system's source of randomness; from the library's when
+// that has none to give yet.
+std::uint64_t random_bits() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits))
+    return bits;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 // A name in the folder of `target` that no other run picks: the target's
-// own name, hidden, with 64 random bits.
-std::string temporary_name_beside(const std::string& target, std::mt19937_64& random) {
+// own name, hidden, with 64 random bits (a call of the system's: the
+// library's random_device asks the processor what it has first, which
+// costs more in a virtual machine than the call).
+std::string temporary_name_beside(const std::string& target) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::size_t slash = target.find_last_of('/');
   std::string name = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -125,7 +140,7 @@ std::string temporary_name_beside(const std::string& target, std::mt19937_64& ra
   name += '.';
   name.append(target, slash == std::string::npos ? 0 : slash + 1, 64);
   name += '.';
-  std::uint64_t bits = random();
+  std::uint64_t bits = random_bits();
   for (int i = 0; i < 16; ++i, bits >>= 4) name += kHex[bits & 15];
   name += ".tmp";
   return name;
@@ -157,12 +172,15 @@ WholeFile create_whole_file(const std::string& target) {
     if (fd >= 0) return WholeFile{FileHandle{fd}, target, ""};
   }
   struct stat st;
-  bool replaces = ::stat(target.c_str(), &st) == 0;
+  // Nothing of that name at all, not even a link, as for the outputs of a
+  // run that removed its old ones: one call tells.
+  const bool nothing_there = ::lstat(target.c_str(), &st) != 0 && errno == ENOENT;
+  bool replaces = !nothing_there && ::stat(target.c_str(), &st) == 0;
   if (replaces && S_ISDIR(st.st_mode)) fail(EISDIR, true);
   // A device, a pipe, and a file reached through the process's own file
   // names (/dev/stdout, /proc/self/fd/1): the file the user means is the one
   // already open there, which a rename would never reach.
-  if ((replaces && !S_ISREG(st.st_mode)) || names_an_open_file(target)) {
+  if ((replaces && !S_ISREG(st.st_mode)) || names_an_open_file(target, !nothing_there)) {
     return WholeFile{open_file(target, O_WRONLY | O_CREAT | O_TRUNC), target, ""};
   }
   // Through a link the file it points to is replaced, the link stays.
@@ -173,10 +191,8 @@ WholeFile create_whole_file(const std::string& target) {
       std::free(real);
     }
   }
-  std::random_device seed;
-  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = temporary_name_beside(file, random);
+    std::string temporary = temporary_name_beside(file);
     // O_EXCL: a file or a link of this name already there is an error,
     // never a file to write into.
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -18,22 +18,17 @@ constexpr std::size_t kParityBlockWords = kInitDigits * 4 / 2;
 constexpr int kDataBlocks = static_cast<int>(ProgramMemory::kWords / kBlockWords);
 constexpr int kParityBlocks = static_cast<int>(ProgramMemory::kWords / kParityBlockWords);
 
-// Both are laid out in a buffer of their own, digit by digit, and made a
-// text once: the templates hold a tag on every line of their memory.
-std::string data_init_string(const ProgramMemory& memory, int block) {
-  char text[kInitDigits];
-  char* at = text;
+// A data block holds the low four digits of each of its words, the last
+// word first.
+void lay_out_data_block(const ProgramMemory& memory, int block, char* at) {
   const std::size_t first = kBlockWords * static_cast<std::size_t>(block);
   for (std::size_t i = kBlockWords; i-- > 0;) {
     const std::string_view word = memory.text(first + i);
     at = std::copy(word.begin() + 1, word.end(), at);
   }
-  return std::string(text, kInitDigits);
 }
 
-std::string parity_init_string(const ProgramMemory& memory, int block) {
-  char text[kInitDigits];
-  char* at = text;
+void lay_out_parity_block(const ProgramMemory& memory, int block, char* at) {
   const std::size_t first = kParityBlockWords * static_cast<std::size_t>(block);
   for (std::size_t j = kParityBlockWords / 2; j-- > 0;) {
     std::size_t even = first + 2 * j;
@@ -41,7 +36,6 @@ std::string parity_init_string(const ProgramMemory& memory, int block) {
     const std::uint32_t e = memory.word(even) >> 16, o = memory.word(even + 1) >> 16;
     *at++ = kHexDigits[(4 * o + e) & 15];
   }
-  return std::string(text, kInitDigits);
 }
 
 }  // namespace
@@ -56,11 +50,21 @@ std::optional<BlockTag> parse_block_tag(std::string_view tag_text) {
   return BlockTag{parity, index};
 }
 
+InitDigits block_init_digits(const ProgramMemory& memory, BlockTag tag) {
+  static_assert(sizeof(InitDigits::digits) == kInitDigits);
+  InitDigits init;
+  if (tag.parity) {
+    lay_out_parity_block(memory, tag.index, init.digits);
+  } else {
+    lay_out_data_block(memory, tag.index, init.digits);
+  }
+  return init;
+}
+
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text) {
   std::optional<BlockTag> tag = parse_block_tag(tag_text);
   if (!tag) throw FatalError{FatalCode::kIndexOutOfRange};
-  return tag->parity ? parity_init_string(memory, tag->index)
-                     : data_init_string(memory, tag->index);
+  return std::string(block_init_digits(memory, *tag).text());
 }
 
 }  // namespace vorel2

@@ -19,6 +19,14 @@ struct BlockTag {
 /// digits or name a block beyond address 1023.
 std::optional<BlockTag> parse_block_tag(std::string_view tag_text);
 
+/// The 64 upper-case hex digits of a block, most significant first, in
+/// place: the templates hold a tag on every line of their memory.
+struct InitDigits {
+  char digits[64];
+  std::string_view text() const { return {digits, sizeof digits}; }
+};
+InitDigits block_init_digits(const ProgramMemory& memory, BlockTag tag);
+
 /// The 64 upper-case hex digits of the tag's block, most significant first.
 /// Throws kIndexOutOfRange for a tag that parse_block_tag refuses.
 std::string block_init_string(const ProgramMemory& memory, std::string_view tag_text);

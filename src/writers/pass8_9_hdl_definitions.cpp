@@ -3,7 +3,6 @@
 #include "base/console_lines.h"
 #include "base/physical_lines.h"
 #include "base/text.h"
-#include "source/source_reader.h"
 #include "writers/block_init_string.h"
 
 namespace vorel2 {
@@ -66,12 +65,14 @@ void fill_line(const ProgramMemory& memory, std::string_view name, const Templat
   std::size_t at = line.find("{name}");
   if (at != std::string::npos) line.replace(at, 6, name);
   std::size_t open = line.find('{');
+  if (open == std::string::npos) return;
   std::size_t close = line.find('}');
-  if (open == std::string::npos || close == std::string::npos) return;
+  if (close == std::string::npos) return;
   if (close < open) refuse_tag(site, "A '}' stands before the first '{'");
-  std::string tag_text = line.substr(open + 1, close - open - 1);
-  if (!parse_block_tag(tag_text)) refuse_tag(site, "Invalid tag '" + quoted_tag(tag_text) + "'");
-  line.replace(open, close - open + 1, block_init_string(memory, tag_text));
+  const std::string_view tag_text(line.data() + open + 1, close - open - 1);
+  std::optional<BlockTag> tag = parse_block_tag(tag_text);
+  if (!tag) refuse_tag(site, "Invalid tag '" + quoted_tag(tag_text) + "'");
+  line.replace(open, close - open + 1, block_init_digits(memory, *tag).text());
 }
 
 void copy_template(const RunState& run, const TemplatePass& pass,
@@ -90,15 +91,17 @@ void fill_hdl_template(const ProgramMemory& memory, std::string_view name, Input
                        std::string_view template_name, TextWriter& out) {
   bool copying = false;
   LineCounter lines;
+  std::string line;  // one string for every line
   do {
     char line_end;
-    std::string line = read_source_line(hdl_template, line_end);
+    hdl_template.read_through_line_end(line, line_end);
     if (!line.empty()) {
       if (copying) {
         fill_line(memory, name, {template_name, lines.current()}, line);
         out.write_line(line);
+      } else if (line.find("{begin template}") != std::string::npos) {
+        copying = true;
       }
-      if (line.find("{begin template}") != std::string::npos) copying = true;
     }
     lines.after_line(line, line_end);
   } while (!hdl_template.at_end());

@@ -47,6 +47,30 @@ TEST(FindLabel, EmptyTableHasNoResult) {
   EXPECT_EQ(address_of(table, ""), std::nullopt);
 }
 
+// The index of a table grows as rows come: every label keeps its first row
+// through every growth, and a later equal row is told the earlier one.
+TEST(FindLabel, ManyLabelsKeepTheirFirstRowsAsTheTableGrows) {
+  vorel2::LabelTable table;
+  const int kLabels = 3000;
+  auto label = [](int i) { return "L" + std::to_string(i); };
+  for (int i = 0; i < kLabels; ++i) {
+    EXPECT_EQ(table.add({label(i), std::to_string(i)}), std::nullopt) << label(i);
+  }
+  for (int i = 0; i < kLabels; i += 7) {
+    EXPECT_EQ(table.add({label(i), "dup"}), std::optional<std::size_t>(i)) << label(i);
+    EXPECT_FALSE(table.add_new({label(i), "dup"})) << label(i);
+  }
+  for (int i = 0; i < kLabels; ++i) {
+    ASSERT_EQ(address_of(table, label(i)), std::to_string(i)) << label(i);
+  }
+  EXPECT_EQ(address_of(table, "L3000"), std::nullopt);
+  EXPECT_TRUE(table.add_new({"L3000", "new"}));
+  EXPECT_EQ(address_of(table, "L3000"), "new");
+  table.clear();
+  EXPECT_EQ(table.count(), 0);
+  EXPECT_EQ(address_of(table, "L1"), std::nullopt);
+}
+
 TEST(FindRegister, LowestEqualEntryWinsAndComparisonIsExact) {
   vorel2::RegisterNameTable table;
   table.rename(3, "count");
