@@ -18,17 +18,15 @@ std::string address_text(std::size_t address) { return hex3_text(static_cast<lon
 class FlowCheck {
  public:
   FlowCheck(const PlacedProgram& program, WarningSet enabled)
-      : program_(program), enabled_(enabled) {
-    for (std::size_t a = 0; a < kWords; ++a) {
-      if (program.places[a].filled) decoded_[a] = decode_word(program.memory.word(a));
-    }
-  }
+      : program_(program), enabled_(enabled) {}
 
   void check_interrupt_vector() {
     if (!enabled_.contains(Warning::interrupt_vector)) return;
     if (program_.places[kInterruptVector].filled) return;
     for (std::size_t a = 0; a < kWords; ++a) {
-      if (!decoded_[a] || !enables_interrupts(*decoded_[a])) continue;
+      if (!program_.places[a].filled) continue;
+      const std::optional<DecodedWord> word = decoded(a);
+      if (!word || !enables_interrupts(*word)) continue;
       add(Warning::interrupt_vector, a,
           "interrupts are enabled, but address 3FF, where an interrupt goes, holds no "
           "instruction",
@@ -42,15 +40,17 @@ class FlowCheck {
   void check_fall_through() {
     if (!enabled_.contains(Warning::fall_through)) return;
     for (std::size_t a = 0; a < kWords; ++a) {
-      if (!decoded_[a] || !runs_on(*decoded_[a])) continue;
+      // Most words are followed by one that a statement fills: those need
+      // no decoding.
       std::size_t next = (a + 1) % kWords;
-      if (program_.places[next].filled) continue;
+      if (!program_.places[a].filled || program_.places[next].filled) continue;
+      const std::optional<DecodedWord> here = decoded(a);
+      if (!here || !runs_on(*here)) continue;
       const std::string word(program_.memory.text(next));
       add(Warning::fall_through, a,
           "control runs on from here into address " + address_text(next) +
               ", which holds no statement",
-          {"the word there is " + word + ", which runs as " +
-           disassemble(*decode_word(program_.memory.word(next))) +
+          {"the word there is " + word + ", which runs as " + disassemble(*decoded(next)) +
            "; end the code with an unconditional JUMP, RETURN or RETURNI"});
     }
   }
@@ -103,9 +103,12 @@ class FlowCheck {
            address_text(call.routine);
   }
 
+  std::optional<DecodedWord> decoded(std::size_t address) const {
+    return decode_word(program_.memory.word(address));
+  }
+
   const PlacedProgram& program_;
   WarningSet enabled_;
-  std::array<std::optional<DecodedWord>, kWords> decoded_{};
   std::vector<Diagnostic> found_;
 };
 
