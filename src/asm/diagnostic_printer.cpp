@@ -8,11 +8,22 @@ namespace vorel2 {
 
 DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
                                      SourceLineFetcher fetch_line, TextWriter& out)
-    : format_(format), file_(std::move(file)), fetch_line_(std::move(fetch_line)), out_(out) {}
+    : format_(format), file_(std::move(file)), fetch_line_(std::move(fetch_line)), out_(out) {
+  make_options();
+}
 
 DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
                                      SourceLineLookup& lines, TextWriter& out)
-    : format_(format), file_(std::move(file)), lines_(&lines), out_(out) {}
+    : format_(format), file_(std::move(file)), lines_(&lines), out_(out) {
+  make_options();
+}
+
+void DiagnosticPrinter::make_options() {
+  for (bool as_error : {false, true}) {
+    for (Warning warning : kAllWarnings)
+      append_option(options_[as_error][static_cast<std::size_t>(warning)], warning, as_error);
+  }
+}
 
 void DiagnosticPrinter::print(const Diagnostic& diagnostic) {
   if (format_ == DiagnosticsFormat::github) {
@@ -23,6 +34,11 @@ void DiagnosticPrinter::print(const Diagnostic& diagnostic) {
 }
 
 namespace {
+
+// A warning, or a warning made an error, names its option.
+bool shows_option(const Diagnostic& diagnostic) {
+  return diagnostic.warning_as_error || diagnostic.severity == Severity::warning;
+}
 
 void append_number(std::string& out, int value) {
   char digits[16];
@@ -61,7 +77,10 @@ void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
   set_location(diagnostic);
   text_.assign(location_);
   text_.append(diagnostic.severity == Severity::error ? " error: " : " warning: ");
-  append_headline(text_, diagnostic);
+  text_.append(diagnostic.text);
+  if (shows_option(diagnostic))
+    text_.append(
+        options_[diagnostic.warning_as_error][static_cast<std::size_t>(diagnostic.warning)]);
   text_.append(out_.line_end());
   for (const std::string& note : diagnostic.notes) {
     text_.append(location_).append(" note: ");
@@ -96,11 +115,11 @@ void DiagnosticPrinter::print_github(const Diagnostic& diagnostic) {
 
 void append_headline(std::string& out, const Diagnostic& diagnostic) {
   out.append(diagnostic.text);
-  if (diagnostic.warning_as_error) {
-    out.append(" [-Werror=").append(warning_name(diagnostic.warning)).push_back(']');
-  } else if (diagnostic.severity == Severity::warning) {
-    out.append(" [-W").append(warning_name(diagnostic.warning)).push_back(']');
-  }
+  if (shows_option(diagnostic)) append_option(out, diagnostic.warning, diagnostic.warning_as_error);
+}
+
+void append_option(std::string& out, Warning warning, bool as_error) {
+  out.append(as_error ? " [-Werror=" : " [-W").append(warning_name(warning)).push_back(']');
 }
 
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {

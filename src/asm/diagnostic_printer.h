@@ -3,6 +3,7 @@
 // caret; or GitHub's "::error file=...,line=...,col=...::TEXT" commands.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class DiagnosticPrinter {
  private:
   void print_gcc(const Diagnostic& diagnostic);
   void print_github(const Diagnostic& diagnostic);
+  void make_options();
   void set_location(const Diagnostic& diagnostic);
   std::optional<std::string_view> source_line(int line);
   void add_line(std::string_view text);
@@ -47,11 +49,18 @@ class DiagnosticPrinter {
   // next, so that printing many costs no allocation each.
   std::string location_;
   std::string text_;
+  // " [-Wunused-label]" and the like, made once rather than in four pieces
+  // for each of a thousand warnings: [0] as warnings, [1] as errors.
+  std::array<std::array<std::string, kAllWarnings.size()>, 2> options_;
 };
 
 /// Appends the text of a diagnostic with its warning option, as both formats
 /// show it: "label 'x' is never used [-Wunused-label]".
 void append_headline(std::string& out, const Diagnostic& diagnostic);
+
+/// Appends the option of `warning` as the headline shows it: " [-WNAME]",
+/// or " [-Werror=NAME]" for a warning made an error.
+void append_option(std::string& out, Warning warning, bool as_error);
 
 /// Appends caret_line(source_line, column, width) to `out`.
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width);
