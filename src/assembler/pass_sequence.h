@@ -10,8 +10,13 @@
 //   needs every label and constant, pass 5 the widest text, pass 6 the widths
 //   of pass 5) gets it by sweeping the source again, the records of the
 //   earlier passes made anew, so memory holds one statement whatever the
-//   size of the source. The PassFiles may still be written, for a user who
-//   wants to see them; they are then the bytes vorel2 writes.
+//   size of the source. Only the two listings of pass 6 may be held: for a
+//   source of up to a megabyte, pass 6 runs in the sweep of passes 4 and 5
+//   and its listings wait in memory, without the blanks before their
+//   comments, until pass 4 has found no fault and the widest texts are
+//   known (listing/held_listing.h); larger ones get a sweep of their own.
+//   The PassFiles may still be written, for a user who wants to see them;
+//   they are then the bytes vorel2 writes.
 #pragma once
 
 #include <optional>

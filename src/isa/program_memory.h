@@ -41,6 +41,10 @@ class ProgramMemory {
       value = value * 16 + static_cast<std::uint32_t>(digit_value(c));
     return value;
   }
+  /// The value of the word's first digit: its bits from 16 up.
+  std::uint32_t top_digit(std::size_t address) const {
+    return static_cast<std::uint32_t>(digit_value(entries_[address][0]));
+  }
   /// Stores five upper-case hex digits (the caller's code text).
   void store_text(std::size_t address, std::string_view five_digits) {
     for (std::size_t i = 0; i < kDigits; ++i) entries_[address][i] = five_digits[i];

@@ -33,7 +33,7 @@ void lay_out_parity_block(const ProgramMemory& memory, int block, char* at) {
   for (std::size_t j = kParityBlockWords / 2; j-- > 0;) {
     std::size_t even = first + 2 * j;
     // The top two bits of each word, as its first digit holds them.
-    const std::uint32_t e = memory.word(even) >> 16, o = memory.word(even + 1) >> 16;
+    const std::uint32_t e = memory.top_digit(even), o = memory.top_digit(even + 1);
     *at++ = kHexDigits[(4 * o + e) & 15];
   }
 }

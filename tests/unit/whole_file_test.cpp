@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,6 +86,26 @@ TEST_F(WholeFileTest, ThroughALinkTheFileItPointsToIsReplacedAndTheLinkStays) {
   EXPECT_EQ(
       std::vector<std::string>{"out.mif"},
       std::vector<std::string>{fs::directory_iterator(path("real"))->path().filename().string()});
+}
+
+// A link to a file the process holds open (/proc/self/fd/N) names that
+// open file: it is written through, not replaced by a new file.
+TEST_F(WholeFileTest, ALinkToAnOpenFileOfTheProcessIsWrittenThrough) {
+  if (!fs::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc/self/fd here";
+  put(path("real.txt"), "old\n");
+  std::FILE* held = std::fopen(path("real.txt").c_str(), "r+");
+  ASSERT_NE(held, nullptr);
+  const std::string fd_path = "/proc/self/fd/" + std::to_string(fileno(held));
+  std::error_code error;
+  fs::create_symlink(fd_path, path("out.txt"), error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  TextWriter out = TextWriter::open_whole(path("out.txt"));
+  out.write_line("new");
+  out.close();
+  std::fclose(held);
+  EXPECT_TRUE(fs::is_symlink(path("out.txt")));
+  EXPECT_EQ("new\r\n", contents(path("real.txt")));
+  EXPECT_EQ((std::vector<std::string>{"out.txt", "real.txt"}), names());
 }
 
 TEST_F(WholeFileTest, RefusalsKeepTheSystemsReasonAndLeaveNothing) {
