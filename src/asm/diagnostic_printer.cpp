@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace vorel2 {
@@ -73,27 +74,51 @@ std::optional<std::string_view> DiagnosticPrinter::source_line(int line) {
   return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kNote = " note: ";
+
+char* put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+}  // namespace
+
+// Its size is counted first, so that the whole diagnostic is written in
+// place in the writer's buffer, in one piece; through text_ only when it is
+// larger than that buffer.
 void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
   set_location(diagnostic);
-  text_.assign(location_);
-  text_.append(diagnostic.severity == Severity::error ? " error: " : " warning: ");
-  text_.append(diagnostic.text);
-  if (shows_option(diagnostic))
-    text_.append(
-        options_[diagnostic.warning_as_error][static_cast<std::size_t>(diagnostic.warning)]);
-  text_.append(out_.line_end());
-  for (const std::string& note : diagnostic.notes) {
-    text_.append(location_).append(" note: ");
-    add_line(note);
+  std::optional<std::string_view> line;
+  if (diagnostic.line > 0) line = source_line(diagnostic.line);
+  const std::string_view line_end = out_.line_end();
+  const std::string_view severity =
+      diagnostic.severity == Severity::error ? " error: " : " warning: ";
+  const std::string_view option =
+      shows_option(diagnostic)
+          ? options_[diagnostic.warning_as_error][static_cast<std::size_t>(diagnostic.warning)]
+          : std::string_view();
+  std::size_t size =
+      location_.size() + severity.size() + diagnostic.text.size() + option.size() + line_end.size();
+  for (const std::string& note : diagnostic.notes)
+    size += location_.size() + kNote.size() + note.size() + line_end.size();
+  const std::size_t caret = line ? caret_line_size(diagnostic.column, diagnostic.width) : 0;
+  if (line) size += line->size() + line_end.size() + caret + line_end.size();
+
+  char* const start = out_.room(size);
+  const bool through_text = start == nullptr;
+  if (through_text) text_.resize(size);
+  char* out = through_text ? text_.data() : start;
+  out = put(put(put(put(put(out, location_), severity), diagnostic.text), option), line_end);
+  for (const std::string& note : diagnostic.notes)
+    out = put(put(put(put(out, location_), kNote), note), line_end);
+  if (line) {
+    out = put(put(out, *line), line_end);
+    put_caret_line(out, *line, diagnostic.column, diagnostic.width);
+    put(out + caret, line_end);
   }
-  if (diagnostic.line > 0) {
-    if (std::optional<std::string_view> line = source_line(diagnostic.line)) {
-      add_line(*line);
-      append_caret_line(text_, *line, diagnostic.column, diagnostic.width);
-      text_.append(out_.line_end());
-    }
-  }
-  out_.write_text(text_);
+  if (through_text) out_.write_text(text_);
 }
 
 void DiagnosticPrinter::print_github(const Diagnostic& diagnostic) {
@@ -122,16 +147,26 @@ void append_option(std::string& out, Warning warning, bool as_error) {
   out.append(as_error ? " [-Werror=" : " [-W").append(warning_name(warning)).push_back(']');
 }
 
-void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
-  std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
-  std::string_view within = source_line.substr(0, std::min(before, source_line.size()));
-  const std::size_t start = out.size();
-  out.append(before, ' ');
+std::size_t caret_line_size(int column, int width) {
+  const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
+  return before + (width > 1 ? static_cast<std::size_t>(width) : 1);
+}
+
+void put_caret_line(char* out, std::string_view source_line, int column, int width) {
+  const std::size_t before = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
+  const std::string_view within = source_line.substr(0, std::min(before, source_line.size()));
+  std::memset(out, ' ', before);
   for (std::size_t tab = within.find('\t'); tab != std::string_view::npos;
        tab = within.find('\t', tab + 1))
-    out[start + tab] = '\t';
-  out.push_back('^');
-  if (width > 1) out.append(static_cast<std::size_t>(width - 1), '~');
+    out[tab] = '\t';
+  out[before] = '^';
+  if (width > 1) std::memset(out + before + 1, '~', static_cast<std::size_t>(width - 1));
+}
+
+void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
+  const std::size_t start = out.size();
+  out.resize(start + caret_line_size(column, width));
+  put_caret_line(out.data() + start, source_line, column, width);
 }
 
 std::string caret_line(std::string_view source_line, int column, int width) {

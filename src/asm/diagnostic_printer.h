@@ -62,6 +62,13 @@ void append_headline(std::string& out, const Diagnostic& diagnostic);
 /// or " [-Werror=NAME]" for a warning made an error.
 void append_option(std::string& out, Warning warning, bool as_error);
 
+/// The size of caret_line(source_line, column, width), which depends on
+/// the column and the width alone.
+std::size_t caret_line_size(int column, int width);
+/// Writes caret_line(source_line, column, width) at `out`, which has room
+/// for caret_line_size(column, width) characters.
+void put_caret_line(char* out, std::string_view source_line, int column, int width);
+
 /// Appends caret_line(source_line, column, width) to `out`.
 void append_caret_line(std::string& out, std::string_view source_line, int column, int width);
 

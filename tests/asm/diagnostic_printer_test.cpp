@@ -64,6 +64,23 @@ TEST_F(PrinterTest, GccWarningNamesItsOption) {
             "^\n");
 }
 
+// A diagnostic is written in place in the writer's buffer; one larger than
+// the largest buffer goes out whole all the same.
+TEST_F(PrinterTest, GccDiagnosticLargerThanTheWritersBuffer) {
+  for (std::size_t size : {std::size_t{100}, std::size_t{3} << 20}) {
+    Diagnostic d = unknown_label();
+    d.text = std::string(size, 'x');
+    EXPECT_EQ(print(DiagnosticsFormat::gcc, d),
+              "src/pwm.dvl:12:7: error: " + d.text +
+                  "\n"
+                  "src/pwm.dvl:12:7: note: Provide an absolute address or matching label.\n"
+                  "src/pwm.dvl:12:7: note: Note that labels are case sensitive.\n"
+                  "\tJUMP tock ; wait\n"
+                  "\t     ^~~~\n")
+        << size;
+  }
+}
+
 TEST_F(PrinterTest, GccWithoutLineOrWithoutSourceText) {
   Diagnostic whole;
   whole.text = "the source holds no statement";
