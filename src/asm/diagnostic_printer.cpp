@@ -10,16 +10,17 @@ namespace vorel2 {
 DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
                                      SourceLineFetcher fetch_line, TextWriter& out)
     : format_(format), file_(std::move(file)), fetch_line_(std::move(fetch_line)), out_(out) {
-  make_options();
+  prepare();
 }
 
 DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
                                      SourceLineLookup& lines, TextWriter& out)
     : format_(format), file_(std::move(file)), lines_(&lines), out_(out) {
-  make_options();
+  prepare();
 }
 
-void DiagnosticPrinter::make_options() {
+void DiagnosticPrinter::prepare() {
+  file_colon_.assign(file_).push_back(':');
   for (bool as_error : {false, true}) {
     for (Warning warning : kAllWarnings)
       append_option(options_[as_error][static_cast<std::size_t>(warning)], warning, as_error);
@@ -46,23 +47,20 @@ void append_number(std::string& out, int value) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-}  // namespace
-
-// "FILE:" stays at the front of the location from one diagnostic to the
-// next; "LINE:COLUMN:" is made in one piece behind it.
-void DiagnosticPrinter::set_location(const Diagnostic& diagnostic) {
-  if (location_.size() < file_.size() + 1) location_.assign(file_).push_back(':');
-  location_.resize(file_.size() + 1);
-  if (diagnostic.line <= 0) return;
-  // An int takes at most 11 characters, so each number and its colon fit.
-  constexpr std::size_t kNumber = 12;
-  char digits[2 * kNumber];
-  char* end = std::to_chars(digits, digits + kNumber - 1, diagnostic.line).ptr;
+// The "LINE:COLUMN:" of a diagnostic with a line, in `digits`; nothing for
+// one without. An int takes at most 11 characters, so each number and its
+// colon fit.
+std::string_view line_and_column(const Diagnostic& diagnostic, std::array<char, 24>& digits) {
+  if (diagnostic.line <= 0) return {};
+  char* const start = digits.data();
+  char* end = std::to_chars(start, start + 11, diagnostic.line).ptr;
   *end++ = ':';
-  end = std::to_chars(end, end + kNumber - 1, diagnostic.column > 0 ? diagnostic.column : 1).ptr;
+  end = std::to_chars(end, end + 11, diagnostic.column > 0 ? diagnostic.column : 1).ptr;
   *end++ = ':';
-  location_.append(digits, end);
+  return {start, static_cast<std::size_t>(end - start)};
 }
+
+}  // namespace
 
 void DiagnosticPrinter::add_line(std::string_view text) {
   text_.append(text).append(out_.line_end());
@@ -89,7 +87,9 @@ char* put(char* out, std::string_view text) {
 // place in the writer's buffer, in one piece; through text_ only when it is
 // larger than that buffer.
 void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
-  set_location(diagnostic);
+  std::array<char, 24> digits;
+  const std::string_view numbers = line_and_column(diagnostic, digits);
+  const std::size_t location = file_colon_.size() + numbers.size();
   std::optional<std::string_view> line;
   if (diagnostic.line > 0) line = source_line(diagnostic.line);
   const std::string_view line_end = out_.line_end();
@@ -100,9 +100,9 @@ void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
           ? options_[diagnostic.warning_as_error][static_cast<std::size_t>(diagnostic.warning)]
           : std::string_view();
   std::size_t size =
-      location_.size() + severity.size() + diagnostic.text.size() + option.size() + line_end.size();
+      location + severity.size() + diagnostic.text.size() + option.size() + line_end.size();
   for (const std::string& note : diagnostic.notes)
-    size += location_.size() + kNote.size() + note.size() + line_end.size();
+    size += location + kNote.size() + note.size() + line_end.size();
   const std::size_t caret = line ? caret_line_size(diagnostic.column, diagnostic.width) : 0;
   if (line) size += line->size() + line_end.size() + caret + line_end.size();
 
@@ -110,9 +110,10 @@ void DiagnosticPrinter::print_gcc(const Diagnostic& diagnostic) {
   const bool through_text = start == nullptr;
   if (through_text) text_.resize(size);
   char* out = through_text ? text_.data() : start;
-  out = put(put(put(put(put(out, location_), severity), diagnostic.text), option), line_end);
+  out = put(put(out, file_colon_), numbers);
+  out = put(put(put(put(out, severity), diagnostic.text), option), line_end);
   for (const std::string& note : diagnostic.notes)
-    out = put(put(put(put(out, location_), kNote), note), line_end);
+    out = put(put(put(put(put(out, file_colon_), numbers), kNote), note), line_end);
   if (line) {
     out = put(put(out, *line), line_end);
     put_caret_line(out, *line, diagnostic.column, diagnostic.width);

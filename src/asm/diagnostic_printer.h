@@ -34,8 +34,7 @@ class DiagnosticPrinter {
  private:
   void print_gcc(const Diagnostic& diagnostic);
   void print_github(const Diagnostic& diagnostic);
-  void make_options();
-  void set_location(const Diagnostic& diagnostic);
+  void prepare();
   std::optional<std::string_view> source_line(int line);
   void add_line(std::string_view text);
 
@@ -44,10 +43,11 @@ class DiagnosticPrinter {
   SourceLineFetcher fetch_line_;
   SourceLineLookup* lines_ = nullptr;  // asked instead of fetch_line_ when set
   TextWriter& out_;
-  // The "FILE:LINE:COLUMN:" of the diagnostic being printed, and its whole
-  // text, built here and written at once; kept from one diagnostic to the
-  // next, so that printing many costs no allocation each.
-  std::string location_;
+  // "FILE:", the front of every location.
+  std::string file_colon_;
+  // The whole text of a diagnostic where it is not written in place, built
+  // here and written at once; kept from one diagnostic to the next, so that
+  // printing many costs no allocation each.
   std::string text_;
   // " [-Wunused-label]" and the like, made once rather than in four pieces
   // for each of a thousand warnings: [0] as warnings, [1] as errors.
