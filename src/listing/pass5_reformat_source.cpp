@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 
 #include "base/console_lines.h"
+#include "base/text.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
 
@@ -14,35 +14,6 @@ namespace {
 
 int length_of(std::string_view text) { return static_cast<int>(text.size()); }
 
-// Copies a piece of a display text, returning its end. The pieces are a
-// mnemonic, an operand or a separator, nearly always 16 bytes or fewer,
-// which two overlapping moves of a fixed size copy with no call.
-char* copy_piece(char* out, std::string_view piece) {
-  const std::size_t n = piece.size();
-  const char* from = piece.data();
-  if (n > 16) {
-    std::memcpy(out, from, n);
-  } else if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else if (n > 0) {
-    // One to three bytes: the first, the middle and the last.
-    const char first = from[0], middle = from[n / 2], last = from[n - 1];
-    out[0] = first;
-    out[n / 2] = middle;
-    out[n - 1] = last;
-  }
-  return out + n;
-}
 
 // The pieces of a display text, measured first and then copied once into
 // the string the pass keeps: no append grows it piece by piece.
@@ -68,7 +39,7 @@ class TextBuilder {
   void build(std::string& text) const {
     text.resize(size_);
     char* out = text.data();
-    for (std::size_t i = 0; i < count_; ++i) out = copy_piece(out, pieces_[i]);
+    for (std::size_t i = 0; i < count_; ++i) out = copy_short(out, pieces_[i]);
   }
 
  private:
