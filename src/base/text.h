@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,37 @@ void assign_hex3_text(std::string& text, long value);
 /// Sign position (blank or "-") and decimal digits, no trailing blank.
 std::string number_text(long value);
 /// True for one of "0123456789ABCDEF" (upper case only).
+/// Copies `text` to `out` (room for text.size() bytes) and returns the end:
+/// for the pieces of a listing line or a display text (a mnemonic, an
+/// operand, a separator), nearly always 16 bytes or fewer, which two
+/// overlapping moves of a fixed size copy with no call.
+inline char* copy_short(char* out, std::string_view text) {
+  const std::size_t n = text.size();
+  const char* from = text.data();
+  if (n > 16) {
+    std::memcpy(out, from, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n > 0) {
+    // One to three bytes: the first, the middle and the last.
+    const char first = from[0], middle = from[n / 2], last = from[n - 1];
+    out[0] = first;
+    out[n / 2] = middle;
+    out[n - 1] = last;
+  }
+  return out + n;
+}
+
 inline bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 /// True when every character is an upper-case hexadecimal digit.
 bool all_hex_digits(std::string_view text);

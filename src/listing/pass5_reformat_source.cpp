@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/console_lines.h"
+#include "base/text.h"
 #include "listing/listing_columns.h"
 #include "model/statement_record.h"
 
@@ -12,6 +13,7 @@ namespace vorel2 {
 namespace {
 
 int length_of(std::string_view text) { return static_cast<int>(text.size()); }
+
 
 // The pieces of a display text, measured first and then copied once into
 // the string the pass keeps: no append grows it piece by piece.
@@ -37,10 +39,7 @@ class TextBuilder {
   void build(std::string& text) const {
     text.resize(size_);
     char* out = text.data();
-    for (std::size_t i = 0; i < count_; ++i) {
-      std::memcpy(out, pieces_[i].data(), pieces_[i].size());
-      out += pieces_[i].size();
-    }
+    for (std::size_t i = 0; i < count_; ++i) out = copy_short(out, pieces_[i]);
   }
 
  private:

@@ -52,7 +52,7 @@ TEST(FindLabel, EmptyTableHasNoResult) {
 TEST(FindLabel, ManyLabelsKeepTheirFirstRowsAsTheTableGrows) {
   vorel2::LabelTable table;
   const int kLabels = 3000;
-  auto label = [](int i) { return "L" + std::to_string(i); };
+  auto label = [](int i) { return std::string("L").append(std::to_string(i)); };
   for (int i = 0; i < kLabels; ++i) {
     EXPECT_EQ(table.add({label(i), std::to_string(i)}), std::nullopt) << label(i);
   }
