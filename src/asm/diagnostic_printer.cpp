@@ -76,8 +76,9 @@ namespace {
 
 constexpr std::string_view kNote = " note: ";
 
+// An empty piece may have no data at all, which memcpy must not be given.
 char* put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
   return out + text.size();
 }
 
