@@ -9,16 +9,15 @@
 
 namespace vorel2 {
 
-// Each line made whole in a buffer of its own and written in one piece.
+// Each line laid out in place in the writer's buffer, which always has room
+// for a few bytes.
 void write_hex_dump(const ProgramMemory& memory, TextWriter& out) {
   const std::string_view line_end = out.line_end();
-  char line[ProgramMemory::kDigits + kLineEndChars];
-  std::copy(line_end.begin(), line_end.end(), line + ProgramMemory::kDigits);
-  const std::size_t size = ProgramMemory::kDigits + line_end.size();
   for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
     const std::string_view text = memory.text(a);
-    std::copy(text.begin(), text.end(), line);
-    out.write_text(std::string_view(line, size));
+    char* at = out.room(text.size() + line_end.size());
+    at = std::copy(text.begin(), text.end(), at);
+    std::copy(line_end.begin(), line_end.end(), at);
   }
 }
 
@@ -27,10 +26,11 @@ void write_dec_dump(const ProgramMemory& memory, TextWriter& out) {
   const std::string_view line_end = out.line_end();
   char line[kWordNumberChars + 1 + kLineEndChars];
   for (std::size_t a = 0; a < ProgramMemory::kWords; ++a) {
-    char* at = put_word_number(line, memory.word(a));
-    *at++ = ' ';
-    at = std::copy(line_end.begin(), line_end.end(), at);
-    out.write_text(std::string_view(line, static_cast<std::size_t>(at - line)));
+    char* end = put_word_number(line, memory.word(a));
+    *end++ = ' ';
+    end = std::copy(line_end.begin(), line_end.end(), end);
+    const auto size = static_cast<std::size_t>(end - line);
+    std::copy(line, end, out.room(size));
   }
 }
 
