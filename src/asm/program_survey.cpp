@@ -132,17 +132,20 @@ class ProgramAnalysis::Analysis {
     int address = address_value(s.address);
     survey_.last_address = std::max(survey_.last_address, address);
     if (address < 0 || address >= static_cast<int>(ProgramMemory::kWords)) return;
-    StatementView view;
-    view.address = s.address;
-    view.label = s.label;
-    view.instruction = s.instruction;
-    view.operand1 = s.operand1;
-    view.op1_value = s.op1_value;
-    view.operand2 = s.operand2;
-    view.op2_value = s.op2_value;
     auto a = static_cast<std::size_t>(address);
-    if (instruction != nullptr)
+    if (s.code) {
+      program_.memory.store_word(a, *s.code);
+    } else if (instruction != nullptr) {
+      StatementView view;
+      view.address = s.address;
+      view.label = s.label;
+      view.instruction = s.instruction;
+      view.operand1 = s.operand1;
+      view.op1_value = s.op1_value;
+      view.operand2 = s.operand2;
+      view.op2_value = s.op2_value;
       program_.memory.store_word(a, encode_instruction_word(*instruction, view));
+    }
     program_.places[a] = {true, s.place.line, s.place.columns.instruction};
   }
 

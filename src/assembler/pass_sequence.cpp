@@ -10,6 +10,7 @@
 #include "assembler/fatal_error_report.h"
 #include "base/conversions.h"
 #include "base/same_file.h"
+#include "listing/encoder.h"
 #include "listing/held_listing.h"
 #include "listing/pass6_assembler_log.h"
 #include "model/constant_table.h"
@@ -424,26 +425,47 @@ class MemoryPasses {
     if (holding_ && errors_[4]) stop_holding();
     if (faulty_ && s.instruction == "NAMEREG" && plan_.check_past_faulty_statements)
       set_aside(s.operand2);
-    if (!run_.replay) tell_resolved(s, comment);
-    if (files_[4]) write_record(*files_[4], checked_view(s, comment), PassLayout::kPass4);
-    if (last_ == 4) return;
     StatementView view = checked_view(s, comment);
+    // The word is made once, for the observer and for stage 6 alike.
+    std::optional<std::uint32_t> word;
+    const bool encoded = !run_.replay && encode_now(view, word);
+    if (!run_.replay) tell_resolved(s, comment, word);
+    if (files_[4]) write_record(*files_[4], view, PassLayout::kPass4);
+    if (last_ == 4) return;
     enter(5);
     take_display_texts(run_, view, texts_, formatted_width_);
     if (files_[5]) write_record(*files_[5], view, PassLayout::kPass5);
     if (last_ == 5) return;
-    write_outputs(view);
+    write_outputs(view, encoded ? &word : nullptr);
   }
 
-  // Stage 6: the statement's lines of the reformatted source and the log.
-  void write_outputs(const StatementView& view) {
+  // Whether the statement's word is made now, into `word`: where the
+  // observer or stage 6 of this sweep takes it, and no fault has been
+  // found, after which no output follows. A fatal condition of the
+  // encoding is left to stage 6 itself.
+  bool encode_now(const StatementView& view, std::optional<std::uint32_t>& word) {
+    if (run_.error_found || (run_.observer == nullptr && last_ < 6)) return false;
+    try {
+      word = encode_statement_word(view);
+      return true;
+    } catch (const FatalError&) {
+      return false;
+    }
+  }
+
+  // Stage 6: the statement's lines of the reformatted source and the log;
+  // `word` is its word when that is made already.
+  void write_outputs(const StatementView& view,
+                     const std::optional<std::uint32_t>* word = nullptr) {
     enter(6);
     HeldListing* held_fmt = holding_ && held_fmt_ ? &*held_fmt_ : nullptr;
     HeldListing* held_log = holding_ && held_log_ ? &*held_log_ : nullptr;
     if (TextWriter* fmt = fmt_writer())
       write_fmt_line(run_, *fmt, view, CommentColumn{formatted_width_, held_fmt});
-    std::string code =
-        log_statement(run_, log_writer(), view, CommentColumn{run_.logformat_width, held_log});
+    const CommentColumn log_column{run_.logformat_width, held_log};
+    std::string code = word != nullptr
+                           ? log_encoded_statement(run_, log_writer(), view, log_column, *word)
+                           : log_statement(run_, log_writer(), view, log_column);
     if (!code.empty() && run_.map != nullptr) {
       run_.map->addresses.push_back({hex_value(view.address), code, run_.place.line,
                                      std::string(view.label),
@@ -535,11 +557,12 @@ class MemoryPasses {
     return true;
   }
 
-  void tell_resolved(const StatementRecord& s, std::string_view comment) {
+  void tell_resolved(const StatementRecord& s, std::string_view comment,
+                     std::optional<std::uint32_t> word) {
     if (run_.observer == nullptr) return;
-    CheckedStatement checked{run_.place,  s.address,      s.label,       s.instruction,
-                             s.operand1,  s.operand2,     comment,       s.op1_value,
-                             s.op2_value, run_.resolved1, run_.resolved2};
+    CheckedStatement checked{run_.place,     s.address,      s.label,       s.instruction,
+                             s.operand1,     s.operand2,     comment,       s.op1_value,
+                             s.op2_value,    run_.resolved1, run_.resolved2, word};
     run_.observer->statement_resolved(checked);
   }
 

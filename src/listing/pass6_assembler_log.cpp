@@ -71,7 +71,11 @@ void begin_assembler_log(RunState& run) {
 
 std::string log_statement(RunState& run, TextWriter* log, const StatementView& s,
                           CommentColumn column) {
-  std::optional<std::uint32_t> word = encode_statement_word(s);
+  return log_encoded_statement(run, log, s, column, encode_statement_word(s));
+}
+
+std::string log_encoded_statement(RunState& run, TextWriter* log, const StatementView& s,
+                                  CommentColumn column, std::optional<std::uint32_t> word) {
   if (!word) {
     if (log != nullptr) write_log_line(run, s, {}, column, *log);
     return std::string();

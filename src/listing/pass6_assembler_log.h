@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,6 +22,9 @@ void write_log_header(const RunState& run, TextWriter& log);
 /// five hex digits, or an empty text for a statement without one.
 std::string log_statement(RunState& run, TextWriter* log, const StatementView& statement,
                           CommentColumn column);
+/// The same for a statement whose word is made already (`word`, or none).
+std::string log_encoded_statement(RunState& run, TextWriter* log, const StatementView& statement,
+                                  CommentColumn column, std::optional<std::uint32_t> word);
 
 /// The log lines of statements of a comment alone, or of blanks, which have
 /// no code, at one address: their comments.

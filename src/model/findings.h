@@ -171,6 +171,9 @@ struct CheckedStatement {
   /// RETURN's operands as they are).
   std::string_view op1_value, op2_value;
   OperandResolution operand1_resolution, operand2_resolution;
+  /// The word pass 6 stores for the statement, where the passes made it
+  /// already: for an instruction of a run with no fault so far.
+  std::optional<std::uint32_t> code;
 };
 
 /// A word of program memory in use.
