@@ -1,7 +1,6 @@
 #include "listing/pass5_reformat_source.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "base/console_lines.h"
@@ -14,14 +13,14 @@ namespace {
 
 int length_of(std::string_view text) { return static_cast<int>(text.size()); }
 
-
 // The pieces of a display text, measured first and then copied once into
 // the string the pass keeps: no append grows it piece by piece.
 class TextBuilder {
  public:
   void add(std::string_view piece) {
     if (piece.empty()) return;
-    pieces_[count_++] = piece;
+    pieces_[count_++] = piece.data();
+    sizes_[count_ - 1] = piece.size();
     size_ += piece.size();
   }
   void add_operand(std::string_view separator, std::string_view operand) {
@@ -36,15 +35,21 @@ class TextBuilder {
     add(value);
     add("]");
   }
-  void build(std::string& text) const {
-    text.resize(size_);
-    char* out = text.data();
-    for (std::size_t i = 0; i < count_; ++i) out = copy_short(out, pieces_[i]);
+  // The text in `storage`, which only grows: a text shorter than the one
+  // before it writes no bytes behind itself.
+  std::string_view build(std::string& storage) const {
+    if (storage.size() < size_) storage.resize(std::max(size_, 2 * storage.size()));
+    char* out = storage.data();
+    for (std::size_t i = 0; i < count_; ++i) out = copy_short(out, {pieces_[i], sizes_[i]});
+    return std::string_view(storage.data(), size_);
   }
 
  private:
-  // The mnemonic, two operands with their separators and bracketed values.
-  std::array<std::string_view, 11> pieces_;
+  // The mnemonic, two operands with their separators and bracketed values;
+  // left unset beyond count_, as a builder is made for every statement.
+  static constexpr std::size_t kPieces = 11;
+  const char* pieces_[kPieces];
+  std::size_t sizes_[kPieces];
   std::size_t count_ = 0;
   std::size_t size_ = 0;
 };
@@ -56,7 +61,7 @@ void make_display_texts(const StatementView& s, DisplayTexts& texts) {
   formatted.add(s.instruction);
   formatted.add_operand(" ", s.operand1);
   formatted.add_operand(", ", s.operand2);
-  formatted.build(texts.formatted);
+  texts.formatted_text = formatted.build(texts.formatted);
 
   TextBuilder logformat;
   logformat.add(s.instruction);
@@ -64,7 +69,7 @@ void make_display_texts(const StatementView& s, DisplayTexts& texts) {
   logformat.add_value(s.operand1, s.op1_value);
   logformat.add_operand(", ", s.operand2);
   logformat.add_value(s.operand2, s.op2_value);
-  logformat.build(texts.logformat);
+  texts.logformat_text = logformat.build(texts.logformat);
 }
 
 void begin_reformat_source(RunState& run) {
@@ -82,8 +87,8 @@ void begin_reformat_source(RunState& run) {
 void take_display_texts(RunState& run, StatementView& s, DisplayTexts& texts,
                         int& formatted_width) {
   make_display_texts(s, texts);
-  s.formatted = texts.formatted;
-  s.logformat = texts.logformat;
+  s.formatted = texts.formatted_text;
+  s.logformat = texts.logformat_text;
   formatted_width = std::max(formatted_width, length_of(s.formatted));
   run.logformat_width = std::max(run.logformat_width, length_of(s.logformat));
 }

@@ -15,9 +15,10 @@ struct PassFilePaths {
   std::string pass1, pass2, pass3, pass4, pass5, constants, labels;
 };
 
-/// The two display texts of a statement, in strings that the pass keeps from
-/// record to record.
+/// The two display texts of a statement, viewed in strings that the pass
+/// keeps from record to record (and that are never shorter than the texts).
 struct DisplayTexts {
+  std::string_view formatted_text, logformat_text;
   std::string formatted, logformat;
 };
 
