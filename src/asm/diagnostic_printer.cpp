@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/text.h"
+
 namespace vorel2 {
 
 DiagnosticPrinter::DiagnosticPrinter(DiagnosticsFormat format, std::string file,
@@ -76,11 +78,9 @@ namespace {
 
 constexpr std::string_view kNote = " note: ";
 
-// An empty piece may have no data at all, which memcpy must not be given.
-char* put(char* out, std::string_view text) {
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
+// The pieces are short: copy_short moves them with no call (and never
+// reads an empty piece, which may have no data at all).
+char* put(char* out, std::string_view text) { return copy_short(out, text); }
 
 }  // namespace
 
