@@ -61,6 +61,17 @@ void assign_hex3_text(std::string& text, long value);
 /// Sign position (blank or "-") and decimal digits, no trailing blank.
 std::string number_text(long value);
 /// True for one of "0123456789ABCDEF" (upper case only).
+/// Copies the `n` bytes at `from` (sizeof(Word) to 2 * sizeof(Word) of
+/// them) as two overlapping moves of a Word each.
+template <typename Word>
+inline void copy_overlapping(char* out, const char* from, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
 /// Copies `text` to `out` (room for text.size() bytes) and returns the end:
 /// for the pieces of a listing line or a display text (a mnemonic, an
 /// operand, a separator), nearly always 16 bytes or fewer, which two
@@ -71,17 +82,9 @@ inline char* copy_short(char* out, std::string_view text) {
   if (n > 16) {
     std::memcpy(out, from, n);
   } else if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
+    copy_overlapping<std::uint64_t>(out, from, n);
   } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
+    copy_overlapping<std::uint32_t>(out, from, n);
   } else if (n > 0) {
     // One to three bytes: the first, the middle and the last.
     const char first = from[0], middle = from[n / 2], last = from[n - 1];

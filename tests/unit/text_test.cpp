@@ -119,3 +119,17 @@ TEST(NumberText, SignPositionThenDigitsWithoutTrailingBlank) {
 
 }  // namespace
 }  // namespace vorel2
+
+// Every length copies exactly its bytes, whichever moves it takes (one to
+// three bytes, two overlapping words of four or of eight, memcpy beyond 16),
+// and writes nothing past them.
+TEST(CopyShort, EveryLengthCopiesItsBytesAndNothingMore) {
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::string out(48, '.');
+    char* end = vorel2::copy_short(out.data(), std::string_view(source).substr(3, n));
+    EXPECT_EQ(end, out.data() + n) << n;
+    EXPECT_EQ(out.substr(0, n), source.substr(3, n)) << n;
+    EXPECT_EQ(out.substr(n), std::string(48 - n, '.')) << n;
+  }
+}
