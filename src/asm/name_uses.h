@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/name_index.h"
 #include "model/findings.h"
 
 namespace vorel2 {
@@ -42,7 +43,6 @@ class NameUses {
   struct Name {
     std::uint32_t offset;  // in bytes_
     std::uint32_t size;
-    std::uint32_t hash;
     bool used;
   };
   struct Definition {
@@ -54,13 +54,13 @@ class NameUses {
   std::string_view text(const Name& name) const { return {bytes_.data() + name.offset, name.size}; }
   /// The index in names_ of `name`, added unused when it is new.
   std::uint32_t find_or_add(std::string_view name);
-  void grow();
+  auto name_of() const {
+    return [this](std::size_t i) { return text(names_[i]); };
+  }
 
   std::string bytes_;
   std::vector<Name> names_;
-  /// Index in names_ plus one; 0 for a free slot. A power of two in size,
-  /// at most half full.
-  std::vector<std::uint32_t> slots_;
+  NameIndex index_;
   std::vector<Definition> definitions_;
 };
 
