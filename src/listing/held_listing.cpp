@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "listing/listing_columns.h"
+
 namespace vorel2 {
 
 HeldListing::HeldListing(std::string_view line_end, std::size_t expected_size)
@@ -14,9 +16,7 @@ HeldListing::HeldListing(std::string_view line_end, std::size_t expected_size)
 
 void HeldListing::write_to(TextWriter& out, int width) {
   writer_.flush();
-  auto blanks = [width](const Mark& mark) {
-    return static_cast<std::size_t>(std::max(1, width + 1 - static_cast<int>(mark.text_size)));
-  };
+  auto blanks = [width](const Mark& mark) { return comment_blanks(width, mark.text_size); };
   // The blanks go in from the back, each piece of text moved once, and the
   // whole listing is handed on in one piece.
   std::size_t added = 0;

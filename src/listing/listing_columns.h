@@ -4,10 +4,13 @@
 
 #include <string_view>
 
+#include <cstddef>
+
 #include "base/text_file.h"
-#include "listing/held_listing.h"
 
 namespace vorel2 {
+
+class HeldListing;
 
 /// Writes the label part, always label_width + 2 characters: the label
 /// right-aligned and ": ", or blanks when there is none.
@@ -20,6 +23,11 @@ struct CommentColumn {
   int width = 0;
   HeldListing* held = nullptr;
 };
+
+/// The blanks between a statement text of `text_size` characters and its
+/// comment: up to the column one blank after a text `width` characters wide,
+/// and at least one.
+std::size_t comment_blanks(int width, std::size_t text_size);
 
 /// Writes the comment: straight after an empty statement text, otherwise in
 /// the comment column (and at least one blank after the statement text).
