@@ -165,15 +165,9 @@ void put_caret_line(char* out, std::string_view source_line, int column, int wid
   if (width > 1) std::memset(out + before + 1, '~', static_cast<std::size_t>(width - 1));
 }
 
-void append_caret_line(std::string& out, std::string_view source_line, int column, int width) {
-  const std::size_t start = out.size();
-  out.resize(start + caret_line_size(column, width));
-  put_caret_line(out.data() + start, source_line, column, width);
-}
-
 std::string caret_line(std::string_view source_line, int column, int width) {
-  std::string marker;
-  append_caret_line(marker, source_line, column, width);
+  std::string marker(caret_line_size(column, width), ' ');
+  put_caret_line(marker.data(), source_line, column, width);
   return marker;
 }
 

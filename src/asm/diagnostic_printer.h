@@ -69,9 +69,6 @@ std::size_t caret_line_size(int column, int width);
 /// for caret_line_size(column, width) characters.
 void put_caret_line(char* out, std::string_view source_line, int column, int width);
 
-/// Appends caret_line(source_line, column, width) to `out`.
-void append_caret_line(std::string& out, std::string_view source_line, int column, int width);
-
 /// The line under a source line that marks `column` with "^" and the rest
 /// of a word of `width` characters with "~"; the TABs before the column are
 /// kept, so the caret stands under the word however wide a TAB is shown.
